@@ -1,0 +1,19 @@
+#pragma once
+// The arithmetic of the timed wait, apart from the clock and the event loop.
+
+namespace fight {
+
+constexpr double SecondsPerDay = 86400.0;
+
+// The clock reading rounded to the nearest whole second, an exact half going to
+// the even neighbour (100.5 -> 100, 101.5 -> 102).
+double roundedStart(double clock);
+
+// Seconds from start to clock, where a clock far below start has wrapped past
+// midnight (the clock restarts at 0 there).
+double elapsedSince(double start, double clock);
+
+// True while a pause of `seconds` begun at `start` must go on at `clock`.
+bool stillWaiting(double start, double clock, double seconds);
+
+} // namespace fight

@@ -1,0 +1,45 @@
+#include "fight/form1.h"
+#include "fight/form5.h"
+#include "game/tovek1.h"
+#include "screens/demoform.h"
+#include "screens/form4.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+#include "ui/form.h"
+
+namespace TOVEK1 {
+
+void Main() {
+    TildeHit = False;
+
+    ui::showAndWait<Demoform>();
+
+    LoadDataFile();
+
+    for (;;) {
+        ui::showAndWait<Form7>();
+
+        InputPlayerName();
+
+        ui::form<Form4>().Show();
+        EnterPatterns();
+
+        Stage = 5;
+        MatchContinue = True;
+
+        ui::form<Form5>();
+
+        while (MatchContinue) {
+            PlayMatch();
+            WaitSeconds(2);
+            ui::unload<Form1>();
+        }
+
+        UpdateRanking();
+
+        ui::waitWhileVisible<Form6>();
+        ui::unload<Form6>();
+    }
+}
+
+} // namespace TOVEK1

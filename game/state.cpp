@@ -1,0 +1,21 @@
+#include "game/tovek1.h"
+
+namespace TOVEK1 {
+
+void ResetState() {
+    for (int i = 0; i <= 6; ++i) {
+        StaffName[i].clear();
+        AttackPattern[i].clear();
+        DefencePattern[i].clear();
+    }
+    for (QString &shop : ShopName)
+        shop.clear();
+    Stage = 0;
+    MatchContinue = False;
+    TildeHit = False;
+    EntryMode = 0;
+    EntryPattern.clear();
+    EntryDisplay.clear();
+}
+
+} // namespace TOVEK1

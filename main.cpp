@@ -1,0 +1,11 @@
+#include "game/tovek1.h"
+#include "ui/appsetup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelevan"));
+    ui::setUpApplication(app);
+    TOVEK1::Main();
+}

@@ -1,0 +1,79 @@
+#include "fakeplatform.h"
+#include "fight/waitseconds.h"
+#include "game/tovek1.h"
+
+#include <QtTest>
+
+class TestWaitSeconds : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startIsRoundedHalfToEven_data() {
+        QTest::addColumn<double>("clock");
+        QTest::addColumn<double>("start");
+        QTest::newRow("100.6") << 100.6 << 101.0;
+        QTest::newRow("100.4") << 100.4 << 100.0;
+        QTest::newRow("100.5 goes down to even") << 100.5 << 100.0;
+        QTest::newRow("101.5 goes up to even") << 101.5 << 102.0;
+    }
+    void startIsRoundedHalfToEven() {
+        QFETCH(double, clock);
+        QFETCH(double, start);
+        QCOMPARE(fight::roundedStart(clock), start);
+    }
+
+    void pauseEndsAtRoundedStartPlusSeconds_data() {
+        QTest::addColumn<double>("begin");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("end");
+        QTest::newRow("100.6 + 2 ends at 103") << 100.6 << 2.0 << 103.0;
+        QTest::newRow("100.4 + 2 ends at 102") << 100.4 << 2.0 << 102.0;
+        QTest::newRow("100.5 + 1 ends at 101") << 100.5 << 1.0 << 101.0;
+        QTest::newRow("101.5 + 3 ends at 105") << 101.5 << 3.0 << 105.0;
+        QTest::newRow("across midnight") << 86399.2 << 2.0 << 86401.0;
+        QTest::newRow("start rounds up to midnight") << 86399.7 << 1.0 << 86401.0;
+    }
+    void pauseEndsAtRoundedStartPlusSeconds() {
+        QFETCH(double, begin);
+        QFETCH(double, seconds);
+        QFETCH(double, end);
+        FakePlatform fake;
+        fake.now = begin;
+        TOVEK1::WaitSeconds(seconds);
+        QCOMPARE(fake.now, end);
+    }
+
+    void midnightWrapIsNotTakenForAVeryLongPause() {
+        // 86399.8 rounds to 86400; the clock then reads 0.1 and must not wait a day.
+        QVERIFY(fight::stillWaiting(86400.0, 0.1, 2.0));
+        QVERIFY(!fight::stillWaiting(86400.0, 2.0, 2.0));
+        QVERIFY(fight::stillWaiting(101.0, 100.7, 2.0)); // before the rounded start
+    }
+
+    void eventsAreHandledDuringThePause() {
+        FakePlatform fake;
+        fake.now = 500.0;
+        double handledAt = -1;
+        fake.at(501.0, [&] { handledAt = fake.now; });
+        TOVEK1::WaitSeconds(2);
+        QCOMPARE(handledAt, 501.0);
+        QCOMPARE(fake.now, 502.0);
+    }
+
+    void theEndOfTheProgramDuringAPauseDoesNotReturnToTheCaller() {
+        FakePlatform fake;
+        fake.now = 500.0;
+        fake.at(501.0, [&] { fake.endProgram(); });
+        bool returned = false;
+        try {
+            TOVEK1::WaitSeconds(3);
+            returned = true;
+        } catch (const ui::ProgramEnded &) {
+        }
+        QVERIFY(!returned);
+        QVERIFY(fake.ended);
+        QCOMPARE(fake.now, 501.0);
+    }
+};
+
+QTEST_MAIN(TestWaitSeconds)
+#include "tst_waitseconds.moc"

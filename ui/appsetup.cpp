@@ -1,0 +1,43 @@
+#include "ui/appsetup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace ui {
+
+void installFontSubstitutions() {
+    const struct {
+        const char *face;
+        QStringList substitutes;
+    } table[] = {
+        {"ＭＳ ゴシック", {"IPAGothic"}},
+        {"ＭＳ Ｐゴシック", {"IPAPGothic"}},
+        {"MS UI Gothic", {"IPAPGothic"}},
+        {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
+        {"ＭＳ 明朝", {"IPAMincho"}},
+        {"Times New Roman", {"Liberation Serif"}},
+        {"System", {"IPAGothic"}},
+        {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
+    };
+    for (const auto &row : table)
+        QFont::insertSubstitutions(QString::fromUtf8(row.face), row.substitutes);
+}
+
+void setUpApplication(QApplication &app) {
+    installFontSubstitutions();
+    // The Japanese system's default UI font: ＭＳ Ｐゴシック 9 pt (12 pixels).
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    app.setFont(font);
+    app.setQuitOnLastWindowClosed(false);
+
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
+}
+
+} // namespace ui

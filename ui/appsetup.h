@@ -1,0 +1,17 @@
+#pragma once
+// What every run of the game (and every widget test) sets up once per process.
+
+class QApplication;
+
+namespace ui {
+
+// Maps the face names of the screen definitions to installed faces of the same
+// kind; without this fontconfig draws everything in one fallback face with
+// Japanese glyphs borrowed, and mixed metrics.
+void installFontSubstitutions();
+
+// Font substitutions, the Japanese default UI font, Qt's own Japanese texts
+// (message box buttons and the like) and no quit when the last window closes.
+void setUpApplication(QApplication &app);
+
+} // namespace ui

@@ -1,0 +1,263 @@
+#include "ui/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+
+namespace ui {
+
+QColor resolveColour(const Colour &c, const QPalette &palette) {
+    switch (c.role) {
+    case Colour::WindowBackground: return palette.color(QPalette::Active, QPalette::Base);
+    case Colour::WindowText: return palette.color(QPalette::Active, QPalette::Text);
+    case Colour::ButtonFace: return palette.color(QPalette::Active, QPalette::Button);
+    case Colour::ButtonText: return palette.color(QPalette::Active, QPalette::ButtonText);
+    case Colour::Rgb: break;
+    }
+    return QColor::fromRgb(c.rgb);
+}
+
+QFont makeFont(const FontDef &def) {
+    QFont f(def.face);
+    f.setPixelSize(int(std::lround(def.points * 4.0 / 3.0)));
+    f.setBold(def.bold);
+    f.setItalic(def.italic);
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
+namespace {
+
+QRect pixelRect(const ControlDef &def) {
+    return QRect(toPixels(def.left), toPixels(def.top), toPixels(def.width), toPixels(def.height));
+}
+
+// The frame colour of flat borders (black in the usual scheme).
+QColor frameColour(const QPalette &palette) { return palette.color(QPalette::Active, QPalette::WindowText); }
+
+void applyCommon(QWidget *w, const ControlDef &def) {
+    w->setObjectName(def.index >= 0 ? QStringLiteral("%1(%2)").arg(def.name).arg(def.index) : def.name);
+    w->setGeometry(pixelRect(def));
+    if (def.font)
+        w->setFont(makeFont(*def.font));
+    w->setEnabled(def.enabled);
+    w->setVisible(def.visible);
+}
+
+QTextOption wrappingOption(Align align) {
+    QTextOption option;
+    // Japanese captions have no spaces: break between characters as well.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    switch (align) {
+    case Align::Left: option.setAlignment(Qt::AlignLeft); break;
+    case Align::Right: option.setAlignment(Qt::AlignRight); break;
+    case Align::Center: option.setAlignment(Qt::AlignHCenter); break;
+    }
+    return option;
+}
+
+} // namespace
+
+Label::Label(const ControlDef &def, QWidget *parent)
+    : QWidget(parent), caption_(def.caption), align_(def.align), transparent_(def.transparent),
+      border_(def.border) {
+    applyCommon(this, def);
+    setFocusPolicy(Qt::NoFocus);
+    back_ = resolveColour(def.back.value_or(SysWindowBackground), palette());
+    fore_ = resolveColour(def.fore.value_or(SysWindowText), palette());
+}
+
+void Label::setCaption(const QString &text) {
+    if (text == caption_)
+        return;
+    caption_ = text;
+    update();
+}
+
+QStringList Label::wrappedLines() const {
+    const int inset = border_ ? 1 : 0;
+    const qreal width = rect().adjusted(inset, inset, -inset, -inset).width();
+    QTextLayout layout(caption_, font());
+    layout.setTextOption(wrappingOption(align_));
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << caption_.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void Label::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    QRect box = rect();
+    if (!transparent_)
+        p.fillRect(box, back_);
+    if (border_) {
+        p.setPen(frameColour(palette()));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        box.adjust(1, 1, -1, -1);
+    }
+    p.setClipRect(box);
+    p.setPen(fore_);
+    p.setFont(font());
+    p.drawText(QRectF(box), caption_, wrappingOption(align_));
+}
+
+Button::Button(const ControlDef &def, QWidget *parent) : QPushButton(def.caption, parent) {
+    applyCommon(this, def);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+Image::Image(const ControlDef &def, QWidget *parent)
+    : QWidget(parent), stretch_(def.stretch), border_(def.border) {
+    applyCommon(this, def);
+    setFocusPolicy(Qt::NoFocus);
+    if (!def.picture.isEmpty())
+        setPicture(QPixmap(def.picture));
+}
+
+void Image::setPicture(const QPixmap &picture) {
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull()) {
+        const int inset = border_ ? 2 : 0;
+        resize(picture_.size() + QSize(inset, inset));
+    }
+    update();
+}
+
+void Image::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    QRect box = rect();
+    if (border_) {
+        p.setPen(frameColour(palette()));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        box.adjust(1, 1, -1, -1);
+    }
+    if (picture_.isNull())
+        return;
+    if (stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawPixmap(box, picture_);
+    } else {
+        p.drawPixmap(box.topLeft(), picture_);
+    }
+}
+
+PictureBox::PictureBox(const ControlDef &def, QWidget *parent) : QWidget(parent) {
+    applyCommon(this, def);
+    setFocusPolicy(Qt::StrongFocus);
+    back_ = resolveColour(def.back.value_or(SysButtonFace), palette());
+    client_ = new QWidget(this);
+    client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    client_->setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    p.setPen(frameColour(palette()));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event) {
+    const QString text = event->text();
+    if (text.isEmpty() || !onKeyPress) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (QChar c : text)
+        onKeyPress(c.unicode());
+}
+
+Line::Line(const ControlDef &def, QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("%1(%2)").arg(def.name).arg(def.index));
+    const QPoint a(toPixels(def.x1), toPixels(def.y1)), b(toPixels(def.x2), toPixels(def.y2));
+    segment_ = QLine(a, b);
+    const QRect bounds = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+    setGeometry(bounds);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    colour_ = resolveColour(def.fore.value_or(SysWindowText), palette());
+    setVisible(def.visible);
+}
+
+void Line::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    QPen pen(colour_);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.drawLine(segment_.translated(-pos()));
+}
+
+namespace {
+bool externalTimers = false;
+QList<Timer *> &allTimers() {
+    static QList<Timer *> list;
+    return list;
+}
+} // namespace
+
+Timer::Timer(const ControlDef &def, QObject *parent) : QObject(parent) {
+    setObjectName(def.name);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    allTimers().append(this);
+    setInterval(def.interval);
+}
+
+Timer::~Timer() { allTimers().removeAll(this); }
+
+void Timer::setInterval(int ms) {
+    interval_ = std::max(0, ms);
+    sinceTick_ = 0;
+    if (interval_ == 0 || externalTimers)
+        timer_.stop();
+    else
+        timer_.start(interval_);
+}
+
+void Timer::setExternallyDriven(bool on) {
+    externalTimers = on;
+    for (Timer *t : allTimers())
+        t->setInterval(t->interval_);
+}
+
+bool Timer::externallyDriven() { return externalTimers; }
+
+void Timer::advanceAll(double seconds) {
+    // Copy: a tick may stop timers or unload their window.
+    const QList<Timer *> timers = allTimers();
+    for (Timer *t : timers) {
+        if (!allTimers().contains(t) || t->interval_ == 0)
+            continue;
+        t->sinceTick_ += seconds;
+        while (t->interval_ > 0 && t->sinceTick_ + 1e-9 >= t->interval_ / 1000.0) {
+            t->sinceTick_ -= t->interval_ / 1000.0;
+            QPointer<Timer> alive(t);
+            Q_EMIT t->tick();
+            if (!alive)
+                break;
+        }
+    }
+}
+
+double Timer::secondsToNextTick() {
+    double next = -1;
+    for (Timer *t : allTimers()) {
+        if (t->interval_ == 0)
+            continue;
+        const double due = std::max(0.0, t->interval_ / 1000.0 - t->sinceTick_);
+        if (next < 0 || due < next)
+            next = due;
+    }
+    return next;
+}
+
+} // namespace ui

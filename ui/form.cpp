@@ -1,0 +1,250 @@
+#include "ui/form.h"
+
+#include "ui/platform.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+QString key(const QString &name, int index) {
+    return index >= 0 ? QStringLiteral("%1(%2)").arg(name).arg(index) : name;
+}
+
+Qt::WindowFlags flagsFor(const FormDef &def) {
+    if (def.border == Border::None)
+        return Qt::Window | Qt::FramelessWindowHint;
+    if (def.border == Border::Sizable && def.closeBox && def.minButton && def.maxButton)
+        return Qt::Window;
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (def.closeBox) {
+        // Minimise and maximise buttons exist only beside a close box.
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (def.minButton)
+            f |= Qt::WindowMinimizeButtonHint;
+        if (def.maxButton)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    return f;
+}
+
+void addMenu(QMenuBar *bar, const MenuDef &title, QMap<QString, QAction *> &menus) {
+    QMenu *m = bar->addMenu(title.caption);
+    m->setObjectName(title.name);
+    menus.insert(title.name, m->menuAction());
+    for (const MenuDef &item : title.items) {
+        QAction *a = m->addAction(item.caption);
+        a->setObjectName(item.name);
+        menus.insert(item.name, a);
+    }
+}
+
+} // namespace
+
+Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
+    setObjectName(def.name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(def.caption);
+    if (!def.icon.isEmpty())
+        setWindowIcon(QIcon(def.icon));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, resolveColour(def.back, palette()));
+    pal.setColor(QPalette::WindowText, resolveColour(def.fore, palette()));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    int menuHeight = 0;
+    if (!def.menus.empty()) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        for (const MenuDef &m : def.menus)
+            addMenu(menuBar_, m, menus_);
+        menuHeight = menuBar_->sizeHint().height();
+        menuBar_->setGeometry(0, 0, toPixels(def.clientWidth), menuHeight);
+    }
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(0, menuHeight, toPixels(def.clientWidth), toPixels(def.clientHeight));
+    // Children keep the system colours; only the window's own background changes.
+    client_->setPalette(QGuiApplication::palette());
+    client_->setAutoFillBackground(false);
+
+    const QSize size(toPixels(def.clientWidth), toPixels(def.clientHeight) + menuHeight);
+    if (def.border == Border::Sizable)
+        resize(size);
+    else
+        setFixedSize(size);
+    move(toPixels(def.left), toPixels(def.top));
+
+    // Build in definition order; the first listed ends on top of its siblings.
+    QList<QWidget *> built;
+    for (const ControlDef &c : def.controls) {
+        QWidget *container = client_;
+        if (!c.container.isEmpty())
+            container = pictureBox(c.container).client();
+        QObject *control = nullptr;
+        switch (c.kind) {
+        case Kind::Label: control = new Label(c, container); break;
+        case Kind::Button: control = new Button(c, container); break;
+        case Kind::Image: control = new Image(c, container); break;
+        case Kind::PictureBox: control = new PictureBox(c, container); break;
+        case Kind::Line: control = new Line(c, container); break;
+        case Kind::Timer: control = new Timer(c, this); break;
+        }
+        controls_.insert(key(c.name, c.index), control);
+        if (auto *w = qobject_cast<QWidget *>(control))
+            built.append(w);
+    }
+    for (auto it = built.rbegin(); it != built.rend(); ++it)
+        (*it)->raise();
+
+    // Tab order: focusable controls by their tab index.
+    QList<std::pair<int, QWidget *>> focusable;
+    for (const ControlDef &c : def.controls) {
+        if (c.kind != Kind::Button && c.kind != Kind::PictureBox)
+            continue;
+        focusable.append({c.tabIndex, qobject_cast<QWidget *>(controls_.value(key(c.name, c.index)))});
+    }
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (int i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    if (!focusable.isEmpty())
+        firstFocus_ = focusable.first().second;
+    else
+        setFocusPolicy(Qt::StrongFocus); // the window itself receives the keys
+}
+
+Form::~Form() = default;
+
+QObject *Form::find(const QString &name, int index) const {
+    QObject *o = controls_.value(key(name, index));
+    if (!o)
+        qFatal("%s has no control %s", qPrintable(def_.name), qPrintable(key(name, index)));
+    return o;
+}
+
+bool Form::hasControl(const QString &name, int index) const { return controls_.contains(key(name, index)); }
+
+Label &Form::label(const QString &name, int index) const {
+    return *qobject_cast<Label *>(find(name, index));
+}
+Button &Form::button(const QString &name, int index) const {
+    return *qobject_cast<Button *>(find(name, index));
+}
+Image &Form::image(const QString &name, int index) const { return *qobject_cast<Image *>(find(name, index)); }
+PictureBox &Form::pictureBox(const QString &name, int index) const {
+    return *qobject_cast<PictureBox *>(find(name, index));
+}
+Line &Form::line(const QString &name, int index) const { return *qobject_cast<Line *>(find(name, index)); }
+Timer &Form::timer(const QString &name, int index) const { return *qobject_cast<Timer *>(find(name, index)); }
+
+QAction &Form::menu(const QString &name) const {
+    QAction *a = menus_.value(name);
+    if (!a)
+        qFatal("%s has no menu %s", qPrintable(def_.name), qPrintable(name));
+    return *a;
+}
+
+void Form::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide() { hide(); }
+
+void Form::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (firstFocus_ && !focusWidget())
+        firstFocus_->setFocus(Qt::OtherFocusReason);
+    else if (!firstFocus_)
+        setFocus(Qt::OtherFocusReason);
+}
+
+QMargins Form::frameEstimate() const {
+    if (def_.border == Border::None)
+        return {};
+    if (const QWindow *w = windowHandle(); w && isVisible()) {
+        const QMargins m = w->frameMargins();
+        if (!m.isNull())
+            return m;
+    }
+    // Not shown yet: the window manager has not told us its frame. A usual
+    // decoration is a thin border and a title bar.
+    static const QMargins typical(1, 30, 1, 1);
+    return typical;
+}
+
+int Form::Left() const { return x() * TwipsPerPixel; }
+int Form::Top() const { return y() * TwipsPerPixel; }
+int Form::Width() const {
+    const QMargins m = frameEstimate();
+    return (width() + m.left() + m.right()) * TwipsPerPixel;
+}
+int Form::Height() const {
+    const QMargins m = frameEstimate();
+    return (height() + m.top() + m.bottom()) * TwipsPerPixel;
+}
+// For a window, move() places the outer frame, so Left and Top are outer edges.
+void Form::setLeft(int twips) { move(twips / TwipsPerPixel, y()); }
+void Form::setTop(int twips) { move(x(), twips / TwipsPerPixel); }
+
+bool Form::unloadByCode() {
+    std::int16_t cancel = 0;
+    Form_QueryUnload(cancel, FormCode);
+    if (cancel)
+        return false;
+    closingByCode_ = true;
+    discard();
+    return true;
+}
+
+void Form::discard() {
+    if (discarded_)
+        return;
+    discarded_ = true;
+    hide();
+    if (onDiscard)
+        onDiscard();
+    // The unload may come from one of this window's own handlers: delete later.
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    if (closingByCode_ || discarded_)
+        return;
+    std::int16_t cancel = 0;
+    Form_QueryUnload(cancel, FormControlMenu);
+    // A window without a close box can only be closed by the game itself.
+    if (cancel || !def_.closeBox)
+        return;
+    discard();
+}
+
+void Form::keyPressEvent(QKeyEvent *event) {
+    if (firstFocus_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int shift = 0;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    // A modifier pressed on its own counts as held, whatever the platform reports.
+    if ((mods & Qt::ShiftModifier) || event->key() == Qt::Key_Shift)
+        shift |= 1;
+    if ((mods & Qt::ControlModifier) || event->key() == Qt::Key_Control)
+        shift |= 2;
+    if ((mods & Qt::AltModifier) || event->key() == Qt::Key_Alt || event->key() == Qt::Key_AltGr)
+        shift |= 4;
+    Form_KeyDown(event->key(), shift);
+}
+
+} // namespace ui

@@ -1,0 +1,81 @@
+#pragma once
+// The one seam between the game and the outside world: event processing, the
+// clock, the modal boxes, sound, the display, the immediate end and the
+// half-width conversion. The game calls platform(); tests install a double.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// Style bits and results of the modal message box (the classic values, so a
+// call reads like the original: 4 + 48 + 256 is Yes/No, exclamation, No default).
+namespace mb {
+enum Style : int {
+    OkOnly = 0,
+    OkCancel = 1,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+};
+enum Result : int { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
+} // namespace mb
+
+// sndPlaySound flags.
+namespace snd {
+enum Flags : unsigned { Async = 1, NoDefault = 2 };
+}
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Seconds since local midnight, with a fractional part.
+    virtual double clock() = 0;
+
+    // Processes every pending window event. When none was pending it blocks until
+    // the next event arrives or maxWait seconds have passed (maxWait < 0: no limit).
+    virtual void processEvents(double maxWait) = 0;
+
+    // Ends the process at once: no further handler runs and nothing is saved.
+    [[noreturn]] virtual void endProgram() = 0;
+
+    // Modal message box; returns an mb::Result. buttonTexts, when given,
+    // relabel the style's buttons in order.
+    virtual int messageBox(const QString &prompt, int style, const QString &title,
+                           const QStringList &buttonTexts = {}) = 0;
+
+    // Modal input box with OK and Cancel and an empty field. Returns the text on
+    // OK, and an empty string on Cancel or when the box is closed.
+    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+
+    // Plays a wave file asynchronously (returns at once; replaces any sound that
+    // is playing). A missing or unplayable file gives a short default sound,
+    // unless snd::NoDefault is set, in which case it only silences.
+    virtual void playSound(const QString &fileName, unsigned flags) = 0;
+
+    // The display's size in twips (15 per logical pixel).
+    virtual QSize displaySizeTwips() = 0;
+
+    // Full-width to half-width conversion for the Japanese locale.
+    virtual QString toNarrow(const QString &text) = 0;
+};
+
+// The platform in force; the real one unless a test installed its own.
+Platform &platform();
+
+// Installs p (not owned) as the platform in force; nullptr restores the real one.
+void installPlatform(Platform *p);
+
+// Thrown by test doubles' endProgram() so that "never returns" holds without
+// killing the test process. The real platform never throws it.
+struct ProgramEnded {
+    int code = 0;
+};
+
+} // namespace ui

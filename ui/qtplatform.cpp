@@ -1,0 +1,129 @@
+#include "ui/qtplatform.h"
+
+#include "ui/narrow.h"
+#include "ui/soundplayer.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace ui {
+
+QtPlatform::QtPlatform() {
+    // A coarse timer may wake a pause up to tens of milliseconds late.
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+    wakeUp_.setSingleShot(true);
+}
+
+QtPlatform::~QtPlatform() = default;
+
+double QtPlatform::clock() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void QtPlatform::processEvents(double maxWait) {
+    // Windows unloaded from their own handlers are deleted here, outside any handler.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (maxWait == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    if (maxWait > 0)
+        wakeUp_.start(std::max(1, int(std::ceil(maxWait * 1000.0))));
+    // Handles what is pending; if nothing is, sleeps until the next event (the
+    // wake-up timer at the latest) instead of spinning a core.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeUp_.stop();
+}
+
+void QtPlatform::endProgram() {
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+int QtPlatform::messageBox(const QString &prompt, int style, const QString &title,
+                           const QStringList &buttonTexts) {
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    switch (style & 0x70) {
+    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case mb::Question: box.setIcon(QMessageBox::Question); break;
+    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int result;
+    };
+    QList<Choice> choices;
+    switch (style & 0x7) {
+    case mb::OkCancel: choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    case mb::YesNo: choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
+    case mb::RetryCancel: choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    default: choices = {{QMessageBox::Ok, mb::Ok}}; break;
+    }
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < choices.size(); ++i) {
+        QPushButton *b = box.addButton(choices[i].button);
+        if (i < buttonTexts.size())
+            b->setText(buttonTexts[i]);
+        buttons.append(b);
+    }
+    const int defaultIndex = (style & mb::DefaultButton2) && buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(buttons[defaultIndex]);
+    // Escape (or closing the box) answers with the last button: No or Cancel.
+    box.setEscapeButton(buttons.last());
+    box.exec();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return choices[i].result;
+    return choices.last().result;
+}
+
+QString QtPlatform::inputBox(const QString &prompt, const QString &title) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+void QtPlatform::playSound(const QString &fileName, unsigned flags) {
+    if (!sound_)
+        sound_ = std::make_unique<SoundPlayer>();
+    sound_->play(fileName, flags);
+}
+
+QSize QtPlatform::displaySizeTwips() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
+    return px * 15;
+}
+
+QString QtPlatform::toNarrow(const QString &text) { return narrowFullWidth(text); }
+
+namespace {
+Platform *installed = nullptr;
+}
+
+Platform &platform() {
+    if (installed)
+        return *installed;
+    static QtPlatform real;
+    return real;
+}
+
+void installPlatform(Platform *p) { installed = p; }
+
+} // namespace ui
