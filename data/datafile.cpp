@@ -1,24 +1,157 @@
+#include "data/rankingfile.h"
 #include "game/tovek1.h"
+#include "ui/platform.h"
 
-// Stand-ins until the ranking file lands.
+#include <QDir>
+
 namespace TOVEK1 {
-void LoadDataFile() {
-    const char *defaults[5][3] = {{"2120021", "21200210", "Vidovud"},
-                                  {"1122", "112200", "Vazov"},
-                                  {"102", "120", "Reviv"},
-                                  {"10", "1", "Zoze"},
-                                  {"12", "112200", "Zovadu"}};
+
+namespace {
+
+const QString FileName = QStringLiteral("TOVEK.TXT");
+constexpr int FieldCount = 15;
+
+const QString Title = QStringLiteral("データファイル");
+
+// Line by line: attack pattern, defence pattern and name of rows 1 to 5.
+QStringList defaultValues() {
+    return {QStringLiteral("2120021"), QStringLiteral("21200210"), QStringLiteral("Vidovud"),
+            QStringLiteral("1122"),    QStringLiteral("112200"),   QStringLiteral("Vazov"),
+            QStringLiteral("102"),     QStringLiteral("120"),      QStringLiteral("Reviv"),
+            QStringLiteral("10"),      QStringLiteral("1"),        QStringLiteral("Zoze"),
+            QStringLiteral("12"),      QStringLiteral("112200"),   QStringLiteral("Zovadu")};
+}
+
+QStringList rankingValues() {
+    QStringList values;
+    for (int k = 1; k <= 5; ++k)
+        values << AttackPattern[k] << DefencePattern[k] << StaffName[k];
+    return values;
+}
+
+void setRanking(const QStringList &values) {
     for (int k = 1; k <= 5; ++k) {
-        AttackPattern[k] = QString::fromLatin1(defaults[k - 1][0]);
-        DefencePattern[k] = QString::fromLatin1(defaults[k - 1][1]);
-        StaffName[k] = QString::fromLatin1(defaults[k - 1][2]);
+        AttackPattern[k] = values[3 * k - 3];
+        DefencePattern[k] = values[3 * k - 2];
+        StaffName[k] = values[3 * k - 1];
     }
+}
+
+void setShopNames() {
     ShopName[5] = QStringLiteral("青葉台");
     ShopName[4] = QStringLiteral("仙川");
     ShopName[3] = QStringLiteral("自由が丘");
     ShopName[2] = QStringLiteral("高輪");
     ShopName[1] = QStringLiteral("渋谷");
 }
-void SaveDataFile() {}
-void CreateDefaultDataFile() {}
+
+QString folderLine() {
+    return QStringLiteral("場所：%1").arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+// Writes the file, asking again while it fails and the player wants to retry.
+// On giving up the old file stays as it was and the game goes on with what it
+// holds in memory; the next save tries again.
+void writeWithRetry(const QStringList &values) {
+    for (;;) {
+        const data::WriteResult result = data::writeFile(FileName, values);
+        if (result.ok()) return;
+        const QString reason =
+            result.problem == data::WriteResult::Problem::Unstorable
+                ? QStringLiteral(
+                      "「%1」には、このファイルに書けない文字（\"、Ctrl-Z、シフトJISにない文字など）が"
+                      "含まれています。")
+                      .arg(result.detail)
+                : result.detail;
+        const QString prompt =
+            QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n"
+                           "元のファイルは変更されていません。\n"
+                           "「再試行」を選ぶと、もう一度書き込みます。\n"
+                           "「保存せずに続ける」を選ぶと、ランキングを覚えたままゲームを続け、"
+                           "次に保存するときにもう一度書き込みます。")
+                .arg(FileName, reason, folderLine());
+        const int answer =
+            ui::platform().messageBox(prompt, ui::mb::RetryCancel | ui::mb::Exclamation, Title,
+                                      {QStringLiteral("再試行"), QStringLiteral("保存せずに続ける")});
+        if (answer != ui::mb::Retry) return;
+    }
+}
+
+QString whatIsWrong(const data::ReadResult &read) {
+    switch (read.problem) {
+    case data::ReadProblem::TooFewFields:
+        return QStringLiteral("データファイル「%1」が壊れています。\n"
+                              "ランキングには %2 項目が必要ですが、%3 項目しか見つかりませんでした。")
+            .arg(FileName)
+            .arg(FieldCount)
+            .arg(read.fields.size());
+    case data::ReadProblem::NotCodePage932:
+        return QStringLiteral(
+                   "データファイル「%1」が壊れています。\n"
+                   "%2 番目の項目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。")
+            .arg(FileName)
+            .arg(read.fields.size() + 1);
+    default:
+        return QStringLiteral("データファイル「%1」を読み込めません。\n理由：%2").arg(FileName, read.reason);
+    }
+}
+
+// A damaged file is never changed or deleted: the player either ends the game,
+// leaving it as it is, or has it kept under a backup name and starts afresh.
+// Returns once it has been moved aside.
+void keepDamagedFileAside(const data::ReadResult &read) {
+    const QString start = QStringLiteral("初期ランキングで始める");
+    const QString end = QStringLiteral("ゲームを終了する");
+    QString failure;
+    for (;;) {
+        const QString backup = data::freeBackupName(FileName);
+        QString prompt = whatIsWrong(read) + u'\n' + folderLine() + QStringLiteral("\n\n");
+        if (!failure.isEmpty())
+            prompt +=
+                QStringLiteral("壊れたファイルを別の名前で残せませんでした。\n理由：%1\n\n").arg(failure);
+        prompt += QStringLiteral(
+                      "「%1」を選ぶと、壊れたファイルを「%2」という名前で残し、初期のランキングで始めます。\n"
+                      "「%3」を選ぶと、ファイルには手を加えずに終了します。")
+                      .arg(start, backup, end);
+        const int answer =
+            ui::platform().messageBox(prompt, ui::mb::YesNo | ui::mb::Exclamation, Title, {start, end});
+        if (answer != ui::mb::Yes) ui::platform().endProgram();
+        if (data::moveAside(FileName, backup, &failure)) return;
+    }
+}
+
+void startFromDefaults() {
+    const QStringList values = defaultValues();
+    writeWithRetry(values);
+    setRanking(values);
+}
+
+} // namespace
+
+void LoadDataFile() {
+    const data::ReadResult read = data::readFile(FileName, FieldCount);
+    switch (read.problem) {
+    case data::ReadProblem::None:
+        setRanking(read.fields);
+        break;
+    case data::ReadProblem::Missing:
+        // A fresh install simply starts.
+        startFromDefaults();
+        break;
+    default:
+        keepDamagedFileAside(read);
+        startFromDefaults();
+        break;
+    }
+    setShopNames();
+}
+
+void SaveDataFile() {
+    writeWithRetry(rankingValues());
+}
+
+void CreateDefaultDataFile() {
+    writeWithRetry(defaultValues());
+}
+
 } // namespace TOVEK1

@@ -1,0 +1,263 @@
+#include "data/rankingfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+#include <cerrno>
+
+namespace data {
+
+namespace {
+
+constexpr char CtrlZ = '\x1A';
+constexpr const char *CodePage932 = "windows-31j";
+
+// Walks the bytes of a file field by field. Separators, spaces and quotes are
+// all below 0x40, so they never occur inside a code page 932 double-byte
+// character and the bytes can be split before decoding.
+class FieldReader {
+public:
+    explicit FieldReader(QByteArrayView bytes) : bytes_(bytes) {
+        if (const qsizetype end = bytes_.indexOf(CtrlZ); end >= 0) bytes_ = bytes_.first(end);
+    }
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+
+    // The raw bytes of the next field; false when the field would start at the end.
+    bool next(QByteArray &field) {
+        skipSpaces(pos_);
+        if (atEnd()) return false;
+        if (bytes_[pos_] == '"')
+            readQuoted(field);
+        else
+            readUnquoted(field);
+        return true;
+    }
+
+private:
+    bool isLineEnd(qsizetype at) const { return bytes_[at] == '\r' || bytes_[at] == '\n'; }
+
+    void skipSpaces(qsizetype &at) const {
+        while (at < bytes_.size() && bytes_[at] == ' ')
+            ++at;
+    }
+
+    void skipLineEnd() {
+        if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
+        ++pos_;
+    }
+
+    void readQuoted(QByteArray &field) {
+        const qsizetype start = ++pos_;
+        while (pos_ < bytes_.size() && bytes_[pos_] != '"')
+            ++pos_;
+        field = bytes_.sliced(start, pos_ - start).toByteArray();
+        if (atEnd()) return;
+        ++pos_;
+        qsizetype after = pos_;
+        skipSpaces(after);
+        if (after == bytes_.size()) {
+            pos_ = after;
+        } else if (bytes_[after] == ',') {
+            pos_ = after + 1;
+        } else if (isLineEnd(after)) {
+            pos_ = after;
+            skipLineEnd();
+        }
+    }
+
+    void readUnquoted(QByteArray &field) {
+        const qsizetype start = pos_;
+        while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(pos_))
+            ++pos_;
+        qsizetype end = pos_;
+        while (end > start && bytes_[end - 1] == ' ')
+            --end;
+        field = bytes_.sliced(start, end - start).toByteArray();
+        if (atEnd()) return;
+        if (bytes_[pos_] == ',')
+            ++pos_;
+        else
+            skipLineEnd();
+    }
+
+    QByteArrayView bytes_;
+    qsizetype pos_ = 0;
+};
+
+// ICU's windows-31j swaps three control codes the IBM way (0x1A, 0x1C, 0x7F),
+// where the code page the file comes from maps every control byte to itself.
+// Ask the converter once what it makes of them, and undo that.
+constexpr std::array<char16_t, 3> SwappedControls = {0x1A, 0x1C, 0x7F};
+
+const std::array<char16_t, 3> &controlsAsIcuDecodesThem() {
+    static const std::array<char16_t, 3> decoded = [] {
+        std::array<char16_t, 3> result = SwappedControls;
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            QStringDecoder decoder(CodePage932, QStringConverter::Flag::Stateless);
+            const char byte = char(SwappedControls[i]);
+            const QString text = decoder(QByteArrayView(&byte, 1));
+            if (!decoder.hasError() && text.size() == 1) result[i] = text[0].unicode();
+        }
+        return result;
+    }();
+    return decoded;
+}
+
+void replaceEach(QString &text, const std::array<char16_t, 3> &from, const std::array<char16_t, 3> &to) {
+    if (from == to) return;
+    for (QChar &ch : text) {
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            if (ch.unicode() == from[i]) {
+                ch = QChar(to[i]);
+                break;
+            }
+        }
+    }
+}
+
+bool readsBackAs(QByteArrayView line, const QString &value) {
+    FieldReader reader(line);
+    QByteArray raw;
+    if (!reader.next(raw) || !reader.atEnd()) return false;
+    bool ok = false;
+    return fromCodePage932(raw, &ok) == value && ok;
+}
+
+bool taken(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QString fromCodePage932(QByteArrayView bytes, bool *ok) {
+    // Stateless, so a lead byte cut off at the end is an error, not held back.
+    QStringDecoder decoder(CodePage932, QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    *ok = decoder.isValid() && !decoder.hasError();
+    replaceEach(text, controlsAsIcuDecodesThem(), SwappedControls);
+    return text;
+}
+
+QByteArray toCodePage932(QStringView text, bool *ok) {
+    QString prepared = text.toString();
+    replaceEach(prepared, SwappedControls, controlsAsIcuDecodesThem());
+    QStringEncoder encoder(CodePage932, QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder(prepared);
+    *ok = encoder.isValid() && !encoder.hasError();
+    return bytes;
+}
+
+ReadResult readFields(QByteArrayView bytes, int count) {
+    ReadResult result;
+    FieldReader reader(bytes);
+    QByteArray raw;
+    for (int i = 0; i < count; ++i) {
+        if (!reader.next(raw)) {
+            result.problem = ReadProblem::TooFewFields;
+            return result;
+        }
+        bool ok = false;
+        QString value = fromCodePage932(raw, &ok);
+        if (!ok) {
+            result.problem = ReadProblem::NotCodePage932;
+            return result;
+        }
+        result.fields.append(std::move(value));
+    }
+    return result;
+}
+
+ReadResult readFile(const QString &path, int count) {
+    ReadResult result;
+    const QFileInfo info(path);
+    if (!taken(path)) {
+        result.problem = ReadProblem::Missing;
+        return result;
+    }
+    if (info.isDir()) {
+        result.problem = ReadProblem::Unreadable;
+        result.reason = qt_error_string(EISDIR);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problem = ReadProblem::Unreadable;
+        result.reason = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.problem = ReadProblem::Unreadable;
+        result.reason = file.errorString();
+        return result;
+    }
+    return readFields(bytes, count);
+}
+
+EncodeResult encodeLines(const QStringList &values) {
+    EncodeResult result{.ok = true};
+    for (const QString &value : values) {
+        bool ok = false;
+        const QByteArray plain = toCodePage932(value, &ok);
+        const QByteArray verbatim = plain + "\r\n";
+        const QByteArray quoted = '"' + plain + "\"\r\n";
+        if (ok && readsBackAs(verbatim, value)) {
+            result.bytes += verbatim;
+        } else if (ok && readsBackAs(quoted, value)) {
+            result.bytes += quoted;
+        } else {
+            return {.ok = false, .bytes = {}, .unstorable = value};
+        }
+    }
+    return result;
+}
+
+WriteResult writeFile(const QString &path, const QStringList &values) {
+    const EncodeResult encoded = encodeLines(values);
+    if (!encoded.ok) return {WriteResult::Problem::Unstorable, encoded.unstorable};
+    const auto refused = [](const QSaveFile &file) {
+        return WriteResult{WriteResult::Problem::SystemRefused, file.errorString()};
+    };
+    QSaveFile file(path);
+    // Unbuffered: with a write buffer, a failed flush at commit() goes unnoticed
+    // and a short file replaces the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refused(file);
+    const QByteArray &bytes = encoded.bytes;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) return refused(file); // the unfinished copy is discarded with `file`
+        written += n;
+    }
+    if (!file.commit()) return refused(file);
+    return {};
+}
+
+QString freeBackupName(const QString &path) {
+    const QString bak = path + QStringLiteral(".bak");
+    if (!taken(bak)) return bak;
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < nameStart) dot = path.size();
+    const QString base = path.left(dot);
+    const QString suffix = path.mid(dot);
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QStringLiteral("-damaged-") + QString::number(n) + suffix;
+        if (!taken(candidate)) return candidate;
+    }
+}
+
+bool moveAside(const QString &path, const QString &backupPath, QString *reason) {
+    // QFile::rename refuses an existing target, so no earlier backup is lost.
+    QFile file(path);
+    if (file.rename(backupPath)) return true;
+    *reason = file.errorString();
+    return false;
+}
+
+} // namespace data

@@ -1,0 +1,88 @@
+#pragma once
+// Storage of the ranking file: the classic sequential-input field reader, code
+// page 932 and the atomic writer. Nothing here talks to the player: every
+// failure is handed back to the caller, who decides what to show.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace data {
+
+enum class ReadProblem {
+    None,
+    Missing,        // no file of that name
+    Unreadable,     // it exists but cannot be opened or read; reason says why
+    TooFewFields,   // the file ended before the last field asked for
+    NotCodePage932, // a field holds bytes that are not code page 932 text
+};
+
+struct ReadResult {
+    // The fields read. With a problem: the fields read before it, so for
+    // TooFewFields fields.size() is the number found, and for NotCodePage932 the
+    // bad field is number fields.size() + 1.
+    QStringList fields;
+    ReadProblem problem = ReadProblem::None;
+    QString reason; // Unreadable: the system's reason
+};
+
+// Reads the first `count` fields of `bytes`. Fields are separated by commas and
+// line ends (CR LF, lone LF, lone CR); a comma right before a line end gives one
+// more empty field, an empty line an empty field. Before an unquoted field,
+// spaces (not tabs) are skipped; its trailing spaces are dropped; a double quote
+// inside it is an ordinary character. A field that begins with a double quote
+// ends at the next one, whatever lies between (commas, line ends); spaces and one
+// separator after the closing quote are skipped, other text starts the next
+// field. A Ctrl-Z byte ends the file. Each field is decoded from code page 932.
+// Problems: TooFewFields when a field would start at the end of the bytes,
+// NotCodePage932 when a field does not decode. Anything after field `count` is
+// never looked at.
+ReadResult readFields(QByteArrayView bytes, int count);
+
+// Reads the first `count` fields of the file at `path` as readFields() does.
+// Adds the problems Missing and Unreadable.
+ReadResult readFile(const QString &path, int count);
+
+// Code page 932 both ways. On text the code page cannot hold, or bytes that are
+// not code page 932, *ok is set to false and the result must not be used.
+QString fromCodePage932(QByteArrayView bytes, bool *ok);
+QByteArray toCodePage932(QStringView text, bool *ok);
+
+struct EncodeResult {
+    bool ok = false;
+    QByteArray bytes;   // one line per value, each ended by CR LF
+    QString unstorable; // without ok: the first value the file cannot carry
+};
+
+// The file's bytes for `values`, one a line ended by CR LF. A value is written
+// verbatim when readFields() gives it back exactly, else inside double quotes
+// when that gives it back; a value neither way carries (a double quote that
+// quoting cannot hold, Ctrl-Z, a character outside code page 932) fails the
+// whole encoding.
+EncodeResult encodeLines(const QStringList &values);
+
+struct WriteResult {
+    enum class Problem {
+        None,
+        Unstorable,    // a value the file cannot carry: nothing was written
+        SystemRefused, // creating, writing or replacing failed: nothing was replaced
+    };
+    Problem problem = Problem::None;
+    QString detail; // Unstorable: the value; SystemRefused: the system's reason
+    bool ok() const { return problem == Problem::None; }
+};
+
+// Replaces the file at `path` by encodeLines(values), atomically: on any
+// failure the old file is left as it was, and the result says why.
+WriteResult writeFile(const QString &path, const QStringList &values);
+
+// A name beside `path` that nothing holds yet: "<path>.bak", else
+// "<base>-damaged-<n>.<suffix>" with the smallest free n from 1.
+QString freeBackupName(const QString &path);
+
+// Renames `path` to `backupPath`, never replacing anything that is there.
+// Returns true, or false with the system's reason in *reason (path untouched).
+bool moveAside(const QString &path, const QString &backupPath, QString *reason);
+
+} // namespace data

@@ -1,0 +1,484 @@
+#include "data/rankingfile.h"
+#include "fakeplatform.h"
+#include "game/tovek1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace TOVEK1;
+
+namespace {
+
+const QByteArray DefaultFile = "2120021\r\n21200210\r\nVidovud\r\n"
+                               "1122\r\n112200\r\nVazov\r\n"
+                               "102\r\n120\r\nReviv\r\n"
+                               "10\r\n1\r\nZoze\r\n"
+                               "12\r\n112200\r\nZovadu\r\n";
+
+const QStringList DefaultRanking = {"2120021", "21200210", "Vidovud", "1122",   "112200",
+                                    "Vazov",   "102",      "120",     "Reviv",  "10",
+                                    "1",       "Zoze",     "12",      "112200", "Zovadu"};
+
+QByteArray bytesOf(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList ranking() {
+    QStringList values;
+    for (int k = 1; k <= 5; ++k)
+        values << AttackPattern[k] << DefencePattern[k] << StaffName[k];
+    return values;
+}
+
+QStringList entries() {
+    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The platform double, plus a moment to act while a message box is up (the
+// player fixing the disk before pressing Retry).
+class Platform : public FakePlatform {
+public:
+    std::function<void()> whileAsking;
+    int messageBox(const QString &prompt, int style, const QString &title,
+                   const QStringList &buttonTexts) override {
+        if (whileAsking) whileAsking();
+        return FakePlatform::messageBox(prompt, style, title, buttonTexts);
+    }
+};
+
+// Makes every file write beyond a few bytes fail, as a full disk does. File
+// permissions cannot stand in for this: CI runs the tests as root, whom a
+// read-only file or folder does not stop, but a file-size limit stops anyone.
+// The limit lets the first bytes through, so a save that would commit a
+// half-written file is caught too.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = 10;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk() { clear(); }
+    void clear() {
+        if (!active_) return;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+        active_ = false;
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+    bool active_ = true;
+};
+
+void damagedFiles() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("three lines") << QByteArray("1\r\n2\r\n3\r\n") << "3 項目しか見つかりません";
+    QTest::newRow("empty") << QByteArray() << "0 項目しか見つかりません";
+    QTest::newRow("Ctrl-Z in the middle") << QByteArray(DefaultFile)
+                                                 .replace("Reviv", "Rev\x1A"
+                                                                   "iv")
+                                          << "9 項目しか見つかりません";
+    QTest::newRow("not code page 932")
+        << QByteArray(DefaultFile).replace("Reviv", "Re\x80iv") << "9 番目の項目に、シフトJIS";
+    QTest::newRow("lead byte cut off")
+        << QByteArray(DefaultFile).replace("Zoze", "Zoze\x83") << "12 番目の項目に、シフトJIS";
+}
+
+} // namespace
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        previousDir_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        ResetState();
+    }
+
+    void cleanup() {
+        QDir::setCurrent(previousDir_);
+        dir_.reset();
+    }
+
+    // The field reader.
+
+    void readerSplitsFieldsByTheClassicRules_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("CR LF ends a line") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("so do lone LF and lone CR")
+            << QByteArray("a\nb\rc\n\rd") << QStringList{"a", "b", "c", "", "d"};
+        QTest::newRow("commas separate") << QByteArray("a,b\r\nc") << QStringList{"a", "b", "c"};
+        QTest::newRow("leading spaces skipped, tabs kept")
+            << QByteArray("  a\r\n\tb\r\n") << QStringList{"a", "\tb"};
+        QTest::newRow("trailing spaces dropped, tabs kept")
+            << QByteArray("a  \r\nb\t\r\nc d\r\n") << QStringList{"a", "b\t", "c d"};
+        QTest::newRow("quoted field keeps commas and spaces")
+            << QByteArray("\" a, b \"\r\nc") << QStringList{" a, b ", "c"};
+        QTest::newRow("quoted field runs across line ends")
+            << QByteArray("\"a\r\nb\"\r\nc") << QStringList{"a\r\nb", "c"};
+        QTest::newRow("text after the closing quote starts the next field")
+            << QByteArray("\"ab\"cd\r\ne") << QStringList{"ab", "cd", "e"};
+        QTest::newRow("spaces then a comma after the closing quote are one separator")
+            << QByteArray("\"ab\"  ,cd") << QStringList{"ab", "cd"};
+        QTest::newRow("quote inside an unquoted field is ordinary")
+            << QByteArray("a\"b\"c\r\nd") << QStringList{"a\"b\"c", "d"};
+        QTest::newRow("comma before a line end gives one more field")
+            << QByteArray("a,\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("empty line is an empty field")
+            << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("line of spaces is an empty field")
+            << QByteArray("a\r\n   \r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("unclosed quote runs to the end")
+            << QByteArray("a\r\n\"b,c\r\n") << QStringList{"a", "b,c\r\n"};
+        QTest::newRow("bytes after the last field are never looked at")
+            << QByteArray("a\r\n\x80\xFF") << QStringList{"a"};
+        QTest::newRow("Japanese, full-width space is no separator")
+            << QByteArray("\x81\x40\x83\x8D\x83\x59\x81\x40\r\n") << QStringList{"\u3000ロズ\u3000"};
+        QTest::newRow("control bytes stand for themselves")
+            << QByteArray("\x1C\x7F\r\n") << QStringList{QString(QChar(0x1C)) + QChar(0x7F)};
+    }
+    void readerSplitsFieldsByTheClassicRules() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, fields);
+        const data::ReadResult read = data::readFields(bytes, int(fields.size()));
+        QCOMPARE(int(read.problem), int(data::ReadProblem::None));
+        QCOMPARE(read.fields, fields);
+    }
+
+    void readerReportsWhereAFileIsDamaged_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("found");
+        const int tooFew = int(data::ReadProblem::TooFewFields);
+        const int notCp932 = int(data::ReadProblem::NotCodePage932);
+        QTest::newRow("empty") << QByteArray() << 1 << tooFew << 0;
+        QTest::newRow("line end after the last field") << QByteArray("a\r\nb\r\n") << 3 << tooFew << 2;
+        QTest::newRow("Ctrl-Z ends the file") << QByteArray("a\r\nb\r\n\x1A"
+                                                            "c\r\n")
+                                              << 3 << tooFew << 2;
+        QTest::newRow("comma at the very end") << QByteArray("a,") << 2 << tooFew << 1;
+        QTest::newRow("byte outside the code page") << QByteArray("a\r\n\x80"
+                                                                  "b\r\nc")
+                                                    << 3 << notCp932 << 1;
+        QTest::newRow("lead byte without its partner") << QByteArray("a\r\n\x83\r\nc") << 3 << notCp932 << 1;
+    }
+    void readerReportsWhereAFileIsDamaged() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        QFETCH(int, problem);
+        QFETCH(int, found);
+        const data::ReadResult read = data::readFields(bytes, count);
+        QCOMPARE(int(read.problem), problem);
+        QCOMPARE(read.fields.size(), found);
+    }
+
+    // Loading and saving.
+
+    void defaultFileRoundTripsByteForByte() {
+        FakePlatform platform;
+        StaffName[0] = "Rio";
+        StaffName[6] = "Spill";
+        CreateDefaultDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(DefaultFile.size(), 99);
+
+        LoadDataFile();
+        QCOMPARE(ranking(), DefaultRanking);
+        QCOMPARE(StaffName[0], "Rio");
+        QCOMPARE(StaffName[6], "Spill");
+        QCOMPARE(QStringList(std::begin(ShopName), std::end(ShopName)),
+                 QStringList({"", "渋谷", "高輪", "自由が丘", "仙川", "青葉台"}));
+
+        QVERIFY(QFile::remove("TOVEK.TXT"));
+        SaveDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QVERIFY(platform.messageBoxes.isEmpty());
+    }
+
+    void layoutVariantsLoadTheSameRanking_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("LF only") << QByteArray(DefaultFile).replace("\r\n", "\n") << DefaultFile;
+        QTest::newRow("CR only") << QByteArray(DefaultFile).replace("\r\n", "\r") << DefaultFile;
+        QTest::newRow("last line without line end") << DefaultFile.chopped(2) << DefaultFile;
+        QTest::newRow("seventeen lines") << DefaultFile + "Extra\r\nLines\r\n" << DefaultFile;
+        QTest::newRow("Ctrl-Z and junk after the last line") << DefaultFile + "\x1A\x80\x80" << DefaultFile;
+        QTest::newRow("two fields on a line, spaces around")
+            << QByteArray(DefaultFile).replace("Vidovud\r\n1122\r\n", "  Vidovud  ,  1122\r\n")
+            << DefaultFile;
+        QTest::newRow("quoted names")
+            << QByteArray(DefaultFile).replace("Reviv", "\"Reviv\"").replace("Zoze", "\"Zoze\"")
+            << DefaultFile;
+    }
+    void layoutVariantsLoadTheSameRanking() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, saved);
+        FakePlatform platform;
+        put("TOVEK.TXT", bytes);
+        LoadDataFile();
+        QCOMPARE(ranking(), DefaultRanking);
+        SaveDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT"), saved);
+        QVERIFY(platform.messageBoxes.isEmpty());
+    }
+
+    void namesAreStoredSoTheyComeBackExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("full-width katakana")
+            << "ケレヴァン" << QByteArray("\x83\x50\x83\x8C\x83\x94\x83\x40\x83\x93");
+        QTest::newRow("half-width katakana") << "ｹﾚｳﾞｧﾝ" << QByteArray("\xB9\xDA\xB3\xDE\xA7\xDD");
+        QTest::newRow("full-width spaces around")
+            << "\u3000ロズ\u3000" << QByteArray("\x81\x40\x83\x8D\x83\x59\x81\x40");
+        QTest::newRow("comma") << "Rio,Roz" << QByteArray("\"Rio,Roz\"");
+        QTest::newRow("leading space") << " Rio" << QByteArray("\" Rio\"");
+        QTest::newRow("trailing space") << "Rio " << QByteArray("\"Rio \"");
+        QTest::newRow("leading tab") << "\tRio" << QByteArray("\tRio");
+        QTest::newRow("double quote inside") << "Ri\"o" << QByteArray("Ri\"o");
+        QTest::newRow("line break") << "Ri\r\no" << QByteArray("\"Ri\r\no\"");
+        QTest::newRow("empty") << "" << QByteArray("");
+    }
+    void namesAreStoredSoTheyComeBackExactly() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, line);
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        LoadDataFile();
+        // First place: a name that shifted the fields would spoil every later row.
+        StaffName[1] = name;
+        const QStringList saved = ranking();
+        SaveDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT"), QByteArray(DefaultFile).replace("Vidovud", line));
+
+        ResetState();
+        LoadDataFile();
+        QCOMPARE(ranking(), saved);
+        QVERIFY(platform.messageBoxes.isEmpty());
+    }
+
+    void nameTheFileCannotCarryIsNotWritten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("starts with a double quote") << "\"Rio\"";
+        QTest::newRow("double quote and comma") << "Ri\"o,Roz";
+        QTest::newRow("Ctrl-Z") << QString("Ri") + QChar(0x1A) + "o";
+        QTest::newRow("outside code page 932") << "Zoë";
+    }
+    void nameTheFileCannotCarryIsNotWritten() {
+        QFETCH(QString, name);
+        Platform platform;
+        put("TOVEK.TXT", DefaultFile);
+        LoadDataFile();
+        StaffName[2] = name;
+        platform.messageBoxAnswers = {ui::mb::Cancel};
+        SaveDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(StaffName[2], name);
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        QCOMPARE(platform.messageBoxes[0].style & 0x7, int(ui::mb::RetryCancel));
+        QVERIFY(platform.messageBoxes[0].prompt.contains(name));
+        QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
+    }
+
+    // Faults of the file.
+
+    void missingFileIsCreatedWithTheDefaultRanking() {
+        FakePlatform platform;
+        LoadDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(ranking(), DefaultRanking);
+        QCOMPARE(ShopName[5], "青葉台");
+        QVERIFY(platform.messageBoxes.isEmpty());
+    }
+
+    void endingOverADamagedFileLeavesItUntouched_data() { damagedFiles(); }
+    void endingOverADamagedFileLeavesItUntouched() {
+        QFETCH(QByteArray, damaged);
+        QFETCH(QString, complaint);
+        FakePlatform platform;
+        put("TOVEK.TXT", damaged);
+        StaffName[1] = "Rio";
+        platform.messageBoxAnswers = {ui::mb::No};
+        QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, LoadDataFile());
+        QVERIFY(platform.ended);
+        QCOMPARE(bytesOf("TOVEK.TXT"), damaged);
+        QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
+        QCOMPARE(StaffName[1], "Rio");
+
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const auto &box = platform.messageBoxes[0];
+        QVERIFY2(box.prompt.contains("TOVEK.TXT") && box.prompt.contains(complaint), qPrintable(box.prompt));
+        QCOMPARE(box.style & 0x7, int(ui::mb::YesNo));
+        QCOMPARE(box.buttonTexts, QStringList({"初期ランキングで始める", "ゲームを終了する"}));
+    }
+
+    void damagedFileIsKeptAsBackupAndTheDefaultRankingStarts_data() { damagedFiles(); }
+    void damagedFileIsKeptAsBackupAndTheDefaultRankingStarts() {
+        QFETCH(QByteArray, damaged);
+        FakePlatform platform;
+        put("TOVEK.TXT", damaged);
+        platform.messageBoxAnswers = {ui::mb::Yes};
+        LoadDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT.bak"), damaged);
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(ranking(), DefaultRanking);
+        QCOMPARE(ShopName[1], "渋谷");
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        QVERIFY(platform.messageBoxes[0].prompt.contains("「TOVEK.TXT.bak」"));
+    }
+
+    void earlierBackupsAreNeverOverwritten() {
+        Platform platform;
+        put("TOVEK.TXT", "damaged");
+        put("TOVEK.TXT.bak", "first");
+        put("TOVEK-damaged-1.TXT", "second");
+        // Someone takes the offered name while the box is up: the next free one is offered.
+        platform.whileAsking = [&] {
+            if (!QFile::exists("TOVEK-damaged-2.TXT")) put("TOVEK-damaged-2.TXT", "third");
+        };
+        platform.messageBoxAnswers = {ui::mb::Yes, ui::mb::Yes};
+        LoadDataFile();
+        QCOMPARE(bytesOf("TOVEK.TXT.bak"), "first");
+        QCOMPARE(bytesOf("TOVEK-damaged-1.TXT"), "second");
+        QCOMPARE(bytesOf("TOVEK-damaged-2.TXT"), "third");
+        QCOMPARE(bytesOf("TOVEK-damaged-3.TXT"), "damaged");
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(platform.messageBoxes.size(), 2);
+        QVERIFY(platform.messageBoxes[0].prompt.contains("「TOVEK-damaged-2.TXT」"));
+        QVERIFY(platform.messageBoxes[1].prompt.contains("別の名前で残せませんでした"));
+        QVERIFY(platform.messageBoxes[1].prompt.contains("「TOVEK-damaged-3.TXT」"));
+    }
+
+    void unreadableFileIsTreatedAsDamaged() {
+        // A folder by the file's name cannot be read, not even by root.
+        FakePlatform platform;
+        QVERIFY(QDir().mkpath("TOVEK.TXT/inside"));
+        platform.messageBoxAnswers = {ui::mb::No, ui::mb::Yes};
+        QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, LoadDataFile());
+        QVERIFY(QDir("TOVEK.TXT/inside").exists());
+        QVERIFY(platform.messageBoxes.last().prompt.contains("「TOVEK.TXT」を読み込めません"));
+
+        LoadDataFile();
+        QVERIFY(QDir("TOVEK.TXT.bak/inside").exists());
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(ranking(), DefaultRanking);
+    }
+
+    // Faults of saving.
+
+    void failedSaveKeepsTheOldFileAndRetrySavesOnceTheCauseIsGone() {
+        Platform platform;
+        put("TOVEK.TXT", DefaultFile);
+        LoadDataFile();
+        StaffName[5] = "Rio";
+        QByteArray onDiskWhileAsked;
+        auto disk = std::make_unique<FullDisk>();
+        platform.whileAsking = [&] {
+            onDiskWhileAsked = bytesOf("TOVEK.TXT");
+            disk.reset();
+        };
+        platform.messageBoxAnswers = {ui::mb::Retry};
+        SaveDataFile();
+        QCOMPARE(onDiskWhileAsked, DefaultFile);
+        QCOMPARE(bytesOf("TOVEK.TXT"), QByteArray(DefaultFile).replace("Zovadu", "Rio"));
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const auto &box = platform.messageBoxes[0];
+        QCOMPARE(box.style & 0x7, int(ui::mb::RetryCancel));
+        QVERIFY2(box.prompt.contains("TOVEK.TXT") && box.prompt.contains(qt_error_string(EFBIG)),
+                 qPrintable(box.prompt));
+        QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
+    }
+
+    void cancelledSaveKeepsTheRankingForTheNextSave_data() {
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("folder by the file's name") << true;
+    }
+    void cancelledSaveKeepsTheRankingForTheNextSave() {
+        QFETCH(bool, folderInTheWay);
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        LoadDataFile();
+        StaffName[5] = "Rio";
+        const QStringList changed = ranking();
+        auto disk = std::make_unique<FullDisk>();
+        if (folderInTheWay) {
+            disk.reset();
+            QVERIFY(QFile::remove("TOVEK.TXT"));
+            QVERIFY(QDir().mkpath("TOVEK.TXT/inside"));
+        }
+        platform.messageBoxAnswers = {ui::mb::Cancel};
+        SaveDataFile();
+        disk.reset();
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        QCOMPARE(ranking(), changed);
+        QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
+        if (folderInTheWay) {
+            QVERIFY(QDir("TOVEK.TXT/inside").exists());
+            QVERIFY(QDir("TOVEK.TXT").removeRecursively());
+        } else {
+            QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        }
+
+        SaveDataFile();
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        QCOMPARE(bytesOf("TOVEK.TXT"), QByteArray(DefaultFile).replace("Zovadu", "Rio"));
+    }
+
+    void failedDefaultFileKeepsTheOldFile() {
+        FakePlatform platform;
+        const QByteArray old = QByteArray(DefaultFile).replace("Zovadu", "Rio");
+        put("TOVEK.TXT", old);
+        platform.messageBoxAnswers = {ui::mb::Cancel};
+        {
+            FullDisk disk;
+            CreateDefaultDataFile();
+        }
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        QCOMPARE(platform.messageBoxes[0].style & 0x7, int(ui::mb::RetryCancel));
+        QCOMPARE(bytesOf("TOVEK.TXT"), old);
+    }
+
+    void missingFileThatCannotBeWrittenStillStartsTheGame() {
+        FakePlatform platform;
+        platform.messageBoxAnswers = {ui::mb::Cancel};
+        {
+            FullDisk disk;
+            LoadDataFile();
+        }
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        QCOMPARE(ranking(), DefaultRanking);
+        QCOMPARE(ShopName[2], "高輪");
+        QVERIFY(entries().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"
