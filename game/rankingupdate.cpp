@@ -1,7 +1,49 @@
+#include "game/rankingupdate.h"
+
 #include "game/tovek1.h"
 #include "screens/form6.h"
 
-// Stand-in until the ranking update lands.
+namespace game {
+
+void enterRanking(int stage) {
+    using namespace TOVEK1;
+    for (int i = 5; i >= stage + 1; --i) {
+        AttackPattern[i + 1] = AttackPattern[i];
+        DefencePattern[i + 1] = DefencePattern[i];
+        StaffName[i + 1] = StaffName[i];
+    }
+    AttackPattern[stage + 1] = AttackPattern[0];
+    DefencePattern[stage + 1] = DefencePattern[0];
+    StaffName[stage + 1] = StaffName[0];
+}
+
+} // namespace game
+
 namespace TOVEK1 {
-void UpdateRanking() { ui::form<Form6>().Show(); }
+
+void UpdateRanking() {
+    const auto setMessage = [](const QString &text) {
+        ui::form<Form6>().label(QStringLiteral("Label4")).setCaption(text);
+    };
+
+    // Stage is where the player lost: she takes the place of the last one she beat.
+    if (Stage == 5) {
+        setMessage(QStringLiteral("おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。"
+                                  "また、あなたが来るのを待っています。"));
+    } else {
+        game::enterRanking(Stage);
+        setMessage(QStringLiteral("おめでとう。") + StaffName[0] +
+                   QStringLiteral("。見事ベスト５に入る事が出来ましたね。次は、１位、正社員目指して"
+                                  "がんばってくださいね。"));
+        if (Stage == 0)
+            setMessage(StaffName[0] + QStringLiteral("、よくがんばりましたね。これであなたは立派な正社員。"
+                                                     "これからは店の看板娘としてがんばってね。"));
+    }
+
+    for (int i = 1; i <= 5; ++i)
+        ui::form<Form6>().label(QStringLiteral("Label3"), i - 1).setCaption(StaffName[i]);
+
+    ui::form<Form6>().Show();
+}
+
 } // namespace TOVEK1

@@ -1,12 +1,157 @@
 #include "screens/form4.h"
 
+#include "game/tovek1.h"
+#include "screens/form2.h"
+
+namespace {
+
+// A pattern is complete at this many moves; only clearing allows more.
+constexpr int MaxMoves = 20;
+
+} // namespace
+
 ui::FormDef form4Definition() {
-    return {.name = QStringLiteral("Form4"),
-             .caption = QStringLiteral("パターン入力"),
-             .border = ui::Border::FixedSingle,
-             .closeBox = false, .minButton = false, .maxButton = false,
-             .clientWidth = 4740,
-             .clientHeight = 3735};
+    using namespace ui;
+    return {
+        .name = QStringLiteral("Form4"),
+        .caption = QStringLiteral("パターン入力"),
+        .border = Border::FixedSingle,
+        .closeBox = false,
+        .minButton = false,
+        .maxButton = false,
+        .back = SysWindowBackground,
+        .fore = SysWindowText,
+        .icon = QStringLiteral(":/assets/cake_monogram.ico"),
+        .clientWidth = 4740,
+        .clientHeight = 3735,
+        .controls =
+            {
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label1"),
+                 .left = 120,
+                 .top = 120,
+                 .width = 2775,
+                 .height = 615,
+                 .caption = QStringLiteral("Label1"),
+                 .back = SysWindowBackground,
+                 .fore = SysWindowText,
+                 .border = true,
+                 .tabIndex = 0},
+                {.kind = Kind::Button,
+                 .name = QStringLiteral("Command1"),
+                 .index = 0,
+                 .left = 120,
+                 .top = 840,
+                 .width = 2775,
+                 .height = 315,
+                 .caption = QStringLiteral("Command1"),
+                 .tabIndex = 1},
+                {.kind = Kind::Button,
+                 .name = QStringLiteral("Command1"),
+                 .index = 1,
+                 .left = 120,
+                 .top = 1200,
+                 .width = 2775,
+                 .height = 315,
+                 .caption = QStringLiteral("Command1"),
+                 .tabIndex = 2},
+                {.kind = Kind::Button,
+                 .name = QStringLiteral("Command1"),
+                 .index = 2,
+                 .left = 120,
+                 .top = 1560,
+                 .width = 2775,
+                 .height = 315,
+                 .caption = QStringLiteral("Command1"),
+                 .tabIndex = 3},
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label2"),
+                 .left = 120,
+                 .top = 2640,
+                 .width = 4455,
+                 .height = 975,
+                 .back = SysWindowBackground,
+                 .fore = SysWindowText,
+                 .border = true,
+                 .font = FontDef{.face = QStringLiteral("ＭＳ Ｐ明朝"), .points = 8.25},
+                 .tabIndex = 4},
+                {.kind = Kind::Button,
+                 .name = QStringLiteral("Command2"),
+                 .left = 120,
+                 .top = 1920,
+                 .width = 1695,
+                 .height = 315,
+                 .caption = QStringLiteral("決 定"),
+                 .tabIndex = 5},
+                {.kind = Kind::Button,
+                 .name = QStringLiteral("Command3"),
+                 .left = 2040,
+                 .top = 1920,
+                 .width = 855,
+                 .height = 315,
+                 .caption = QStringLiteral("ｷｬﾝｾﾙ"),
+                 .tabIndex = 6},
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label3"),
+                 .left = 120,
+                 .top = 2340,
+                 .width = 1095,
+                 .height = 255,
+                 .caption = QStringLiteral("パターン"),
+                 .back = SysWindowBackground,
+                 .fore = SysWindowText,
+                 .tabIndex = 7},
+                {.kind = Kind::Image,
+                 .name = QStringLiteral("Image1"),
+                 .left = 3000,
+                 .top = 120,
+                 .width = 1575,
+                 .height = 2115,
+                 .border = true,
+                 .stretch = true},
+            },
+    };
 }
 
-Form4::Form4() : ui::Form(form4Definition()) {}
+Form4::Form4() : ui::Form(form4Definition()) {
+    for (int i = 0; i < 3; ++i)
+        connect(&button(QStringLiteral("Command1"), i), &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
+    connect(&button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(&button(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void Form4::Form_Load() {
+    TOVEK1::CenterForm(*this);
+    // Touching a picture of the store loads it now, before the first move needs it.
+    image(QStringLiteral("Image1"))
+        .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3).picture());
+    image(QStringLiteral("Image1")).setPicture(QPixmap());
+}
+
+void Form4::Command1_Click(int Index) {
+    using namespace TOVEK1;
+    EntryPattern += QString::number(Index);
+    EntryDisplay += button(QStringLiteral("Command1"), Index).text() + QStringLiteral("→");
+    label(QStringLiteral("Label2")).setCaption(EntryDisplay + EntryDisplay + QStringLiteral("……"));
+    image(QStringLiteral("Image1"))
+        .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3 * EntryMode + Index).picture());
+    if (EntryPattern.size() >= MaxMoves) {
+        for (int i = 0; i < 3; ++i)
+            button(QStringLiteral("Command1"), i).setEnabled(false);
+    }
+}
+
+void Form4::Command2_Click() {
+    // No move at all counts as the first move of the phase.
+    if (TOVEK1::EntryPattern.isEmpty()) TOVEK1::EntryPattern = QStringLiteral("0");
+    ui::unload<Form4>();
+}
+
+void Form4::Command3_Click() {
+    TOVEK1::EntryPattern.clear();
+    TOVEK1::EntryDisplay.clear();
+    label(QStringLiteral("Label2")).setCaption(QString());
+    for (int i = 0; i < 3; ++i)
+        button(QStringLiteral("Command1"), i).setEnabled(true);
+}

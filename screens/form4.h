@@ -1,11 +1,30 @@
 #pragma once
+// The pattern entry window. The player composes a pattern of up to 20 moves with
+// the three move buttons; EnterPatterns labels the prompt and the buttons for
+// each phase and reads EntryPattern once the confirm button has unloaded it.
+
 #include "ui/form.h"
 
-// Stand-in until the window's own issue lands: its frame only.
 class Form4 : public ui::Form {
     Q_OBJECT
 public:
     Form4();
+
+protected:
+    // Centres the window and opens it with no move picture.
+    void Form_Load() override;
+
+private:
+    // Adds move Index (0 to 2): its digit to EntryPattern, its caption and "→" to
+    // EntryDisplay, the chain twice and "……" to Label2, and its picture to Image1
+    // (regular picture 3 x EntryMode + Index). The 20th move disables the move
+    // buttons.
+    void Command1_Click(int Index);
+    // Confirm: an empty pattern becomes "0", then the window unloads.
+    void Command2_Click();
+    // Clear: empties the pattern and the display and enables the move buttons
+    // again; the picture of the last move stays.
+    void Command3_Click();
 };
 
 ui::FormDef form4Definition();
