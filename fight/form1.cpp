@@ -1,12 +1,143 @@
 #include "fight/form1.h"
 
+#include "game/tovek1.h"
+#include "ui/platform.h"
+
+namespace {
+
+const QString Scale = QStringLiteral("０１２３４５６７８９10");
+
+} // namespace
+
 ui::FormDef form1Definition() {
-    return {.name = QStringLiteral("Form1"),
-             .caption = QStringLiteral("Form1"),
-             .border = ui::Border::FixedSingle,
-             .closeBox = true,
-             .clientWidth = 4095,
-             .clientHeight = 4335};
+    using namespace ui;
+    const FontDef gothic{.face = QStringLiteral("ＭＳ ゴシック"), .points = 12};
+    const Colour red = rgb(255, 0, 0);
+    return {
+        .name = QStringLiteral("Form1"),
+        .caption = QStringLiteral("Form1"),
+        .border = Border::FixedSingle,
+        .closeBox = true,
+        .minButton = false,
+        .maxButton = false,
+        .back = rgb(255, 255, 255),
+        .fore = rgb(255, 255, 255),
+        .icon = QStringLiteral(":/assets/cake.ico"),
+        .clientWidth = 4095,
+        .clientHeight = 4335,
+        .left = 2580,
+        .top = 855,
+        .controls =
+            {
+                {.kind = Kind::PictureBox,
+                 .name = QStringLiteral("Picture1"),
+                 .left = 120,
+                 .top = 60,
+                 .width = 3855,
+                 .height = 2955,
+                 .back = rgb(208, 208, 208),
+                 .tabIndex = 0},
+                {.kind = Kind::Image,
+                 .name = QStringLiteral("Image2"),
+                 .container = QStringLiteral("Picture1"),
+                 .left = 1920,
+                 .top = 60,
+                 .width = 1770,
+                 .height = 2775},
+                {.kind = Kind::Image,
+                 .name = QStringLiteral("Image1"),
+                 .container = QStringLiteral("Picture1"),
+                 .left = 120,
+                 .top = 60,
+                 .width = 1770,
+                 .height = 2775},
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label2"),
+                 .index = 0,
+                 .left = 240,
+                 .top = 3600,
+                 .width = 735,
+                 .height = 255,
+                 .caption = QStringLiteral("Energy"),
+                 .back = SysWindowBackground,
+                 .fore = SysWindowText,
+                 .font = FontDef{.face = QStringLiteral("ＭＳ Ｐゴシック"), .points = 11.25}},
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label1"),
+                 .index = 1,
+                 .left = 1200,
+                 .top = 3960,
+                 .width = 2655,
+                 .height = 255,
+                 .caption = Scale,
+                 .fore = SysWindowText,
+                 .transparent = true,
+                 .font = gothic},
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label1"),
+                 .index = 0,
+                 .left = 1200,
+                 .top = 3360,
+                 .width = 2655,
+                 .height = 255,
+                 .caption = Scale,
+                 .fore = SysWindowText,
+                 .transparent = true,
+                 .font = gothic},
+                {.kind = Kind::Image,
+                 .name = QStringLiteral("Image3"),
+                 .index = 1,
+                 .left = 3600,
+                 .top = 3930,
+                 .width = 300,
+                 .height = 300,
+                 .picture = QStringLiteral(":/assets/heart_marker.bmp")},
+                {.kind = Kind::Image,
+                 .name = QStringLiteral("Image3"),
+                 .index = 0,
+                 .left = 3600,
+                 .top = 3330,
+                 .width = 300,
+                 .height = 300,
+                 .picture = QStringLiteral(":/assets/heart_marker.bmp")},
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label3"),
+                 .index = 0,
+                 .left = 1200,
+                 .top = 3120,
+                 .width = 1455,
+                 .height = 255,
+                 .caption = QStringLiteral("Label3"),
+                 .back = SysWindowBackground,
+                 .fore = red},
+                {.kind = Kind::Label,
+                 .name = QStringLiteral("Label3"),
+                 .index = 1,
+                 .left = 1200,
+                 .top = 3720,
+                 .width = 1455,
+                 .height = 255,
+                 .caption = QStringLiteral("Label3"),
+                 .back = SysWindowBackground,
+                 .fore = red},
+            },
+    };
 }
 
-Form1::Form1() : ui::Form(form1Definition()) {}
+Form1::Form1() : ui::Form(form1Definition()) {
+    pictureBox(QStringLiteral("Picture1")).onKeyPress = [this](int KeyAscii) { Picture1_KeyPress(KeyAscii); };
+}
+
+void Form1::Form_Load() {
+    TOVEK1::CenterForm(*this);
+}
+
+void Form1::Form_QueryUnload(std::int16_t &Cancel, std::int16_t UnloadMode) {
+    (void)Cancel;
+    // Closed by anything but the game itself: the whole program ends, mid-match.
+    if (UnloadMode != ui::FormCode) ui::platform().endProgram();
+}
+
+void Form1::Picture1_KeyPress(int KeyAscii) {
+    if (KeyAscii == u'~') TOVEK1::TildeHit = TOVEK1::True;
+}

@@ -1,11 +1,28 @@
 #pragma once
 #include "ui/form.h"
 
-// Stand-in until the window's own issue lands: its frame only.
+// The fight screen: the two fighters' portraits in a frame, their names and an
+// energy gauge each. PlayMatch drives everything on it; the window itself only
+// centres itself, ends the program when the user closes it, and records "~".
 class Form1 : public ui::Form {
     Q_OBJECT
 public:
     Form1();
+
+    // The player's portrait (Image1) and the opponent's (Image2).
+    ui::Image &playerPortrait() const { return image(QStringLiteral("Image1")); }
+    ui::Image &opponentPortrait() const { return image(QStringLiteral("Image2")); }
+    // Side 0 is the player, 1 the opponent.
+    ui::Label &nameLabel(int side) const { return label(QStringLiteral("Label3"), side); }
+    ui::Label &scale(int side) const { return label(QStringLiteral("Label1"), side); }
+    ui::Image &marker(int side) const { return image(QStringLiteral("Image3"), side); }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(std::int16_t &Cancel, std::int16_t UnloadMode) override;
+
+private:
+    void Picture1_KeyPress(int KeyAscii);
 };
 
 ui::FormDef form1Definition();
