@@ -6,7 +6,6 @@
 #include "screens/form2.h"
 #include "screens/form3.h"
 
-#include <QPainter>
 #include <QtTest>
 #include <memory>
 
@@ -127,7 +126,6 @@ private Q_SLOTS:
 
     void announcementNamesTheFightersAndTheShop() {
         setUpMatch(5, "0", "0", "1", "1");
-        StaffName[0] = QStringLiteral("ロズ");
         StaffName[5] = QStringLiteral("ミカ");
         ShopName[5] = QStringLiteral("青葉台");
         QString names[2], stageLine, caption;
