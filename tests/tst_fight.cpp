@@ -115,6 +115,8 @@ private Q_SLOTS:
         ResetState();
         samples.clear();
         sampleEverySecond();
+        // No match here lasts that long: fail rather than play on for ever.
+        fake->at(Start + 900, [] { throw WaitsForever("the match does not end"); });
     }
 
     void cleanup() {
