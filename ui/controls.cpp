@@ -11,11 +11,16 @@ namespace ui {
 
 QColor resolveColour(const Colour &c, const QPalette &palette) {
     switch (c.role) {
-    case Colour::WindowBackground: return palette.color(QPalette::Active, QPalette::Base);
-    case Colour::WindowText: return palette.color(QPalette::Active, QPalette::Text);
-    case Colour::ButtonFace: return palette.color(QPalette::Active, QPalette::Button);
-    case Colour::ButtonText: return palette.color(QPalette::Active, QPalette::ButtonText);
-    case Colour::Rgb: break;
+    case Colour::WindowBackground:
+        return palette.color(QPalette::Active, QPalette::Base);
+    case Colour::WindowText:
+        return palette.color(QPalette::Active, QPalette::Text);
+    case Colour::ButtonFace:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case Colour::ButtonText:
+        return palette.color(QPalette::Active, QPalette::ButtonText);
+    case Colour::Rgb:
+        break;
     }
     return QColor::fromRgb(c.rgb);
 }
@@ -23,10 +28,32 @@ QColor resolveColour(const Colour &c, const QPalette &palette) {
 QFont makeFont(const FontDef &def) {
     QFont f(def.face);
     f.setPixelSize(int(std::lround(def.points * 4.0 / 3.0)));
-    f.setBold(def.bold);
+    f.setBold(def.bold || def.face == QLatin1String("System"));
     f.setItalic(def.italic);
     f.setStyleStrategy(QFont::PreferDefault);
     return f;
+}
+
+int Placed::Left() const {
+    return toTwips(self_->x());
+}
+int Placed::Top() const {
+    return toTwips(self_->y());
+}
+int Placed::Width() const {
+    return toTwips(self_->width());
+}
+int Placed::Height() const {
+    return toTwips(self_->height());
+}
+void Placed::setLeft(int twips) {
+    self_->move(toPixels(twips), self_->y());
+}
+void Placed::setTop(int twips) {
+    self_->move(self_->x(), toPixels(twips));
+}
+bool Placed::Visible() const {
+    return !self_->isHidden();
 }
 
 namespace {
@@ -36,13 +63,24 @@ QRect pixelRect(const ControlDef &def) {
 }
 
 // The frame colour of flat borders (black in the usual scheme).
-QColor frameColour(const QPalette &palette) { return palette.color(QPalette::Active, QPalette::WindowText); }
+QColor frameColour(const QPalette &palette) {
+    return palette.color(QPalette::Active, QPalette::WindowText);
+}
+
+void drawFlatBorder(QPainter &p, const QWidget *w) {
+    p.setPen(frameColour(w->palette()));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(w->rect().adjusted(0, 0, -1, -1));
+}
+
+QString controlName(const ControlDef &def) {
+    return def.index >= 0 ? QStringLiteral("%1(%2)").arg(def.name).arg(def.index) : def.name;
+}
 
 void applyCommon(QWidget *w, const ControlDef &def) {
-    w->setObjectName(def.index >= 0 ? QStringLiteral("%1(%2)").arg(def.name).arg(def.index) : def.name);
+    w->setObjectName(controlName(def));
     w->setGeometry(pixelRect(def));
-    if (def.font)
-        w->setFont(makeFont(*def.font));
+    if (def.font) w->setFont(makeFont(*def.font));
     w->setEnabled(def.enabled);
     w->setVisible(def.visible);
 }
@@ -52,9 +90,15 @@ QTextOption wrappingOption(Align align) {
     // Japanese captions have no spaces: break between characters as well.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     switch (align) {
-    case Align::Left: option.setAlignment(Qt::AlignLeft); break;
-    case Align::Right: option.setAlignment(Qt::AlignRight); break;
-    case Align::Center: option.setAlignment(Qt::AlignHCenter); break;
+    case Align::Left:
+        option.setAlignment(Qt::AlignLeft);
+        break;
+    case Align::Right:
+        option.setAlignment(Qt::AlignRight);
+        break;
+    case Align::Center:
+        option.setAlignment(Qt::AlignHCenter);
+        break;
     }
     return option;
 }
@@ -62,30 +106,37 @@ QTextOption wrappingOption(Align align) {
 } // namespace
 
 Label::Label(const ControlDef &def, QWidget *parent)
-    : QWidget(parent), caption_(def.caption), align_(def.align), transparent_(def.transparent),
-      border_(def.border) {
+    : QWidget(parent), Placed(this), caption_(def.caption), align_(def.align), transparent_(def.transparent),
+      border_(def.border), back_(def.back.value_or(SysWindowBackground)),
+      fore_(def.fore.value_or(SysWindowText)) {
     applyCommon(this, def);
     setFocusPolicy(Qt::NoFocus);
-    back_ = resolveColour(def.back.value_or(SysWindowBackground), palette());
-    fore_ = resolveColour(def.fore.value_or(SysWindowText), palette());
+}
+
+QColor Label::backColour() const {
+    return resolveColour(back_, palette());
+}
+QColor Label::foreColour() const {
+    return resolveColour(fore_, palette());
 }
 
 void Label::setCaption(const QString &text) {
-    if (text == caption_)
-        return;
+    if (text == caption_) return;
     caption_ = text;
     update();
 }
 
+QRect Label::textBox() const {
+    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
 QStringList Label::wrappedLines() const {
-    const int inset = border_ ? 1 : 0;
-    const qreal width = rect().adjusted(inset, inset, -inset, -inset).width();
     QTextLayout layout(caption_, font());
     layout.setTextOption(wrappingOption(align_));
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+        line.setLineWidth(textBox().width());
         lines << caption_.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();
@@ -94,39 +145,43 @@ QStringList Label::wrappedLines() const {
 
 void Label::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    QRect box = rect();
-    if (!transparent_)
-        p.fillRect(box, back_);
-    if (border_) {
-        p.setPen(frameColour(palette()));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        box.adjust(1, 1, -1, -1);
-    }
+    if (!transparent_) p.fillRect(rect(), backColour());
+    if (border_) drawFlatBorder(p, this);
+    const QRect box = textBox();
     p.setClipRect(box);
-    p.setPen(fore_);
+    p.setPen(foreColour());
     p.setFont(font());
     p.drawText(QRectF(box), caption_, wrappingOption(align_));
 }
 
-Button::Button(const ControlDef &def, QWidget *parent) : QPushButton(def.caption, parent) {
+Button::Button(const ControlDef &def, QWidget *parent) : QPushButton(def.caption, parent), Placed(this) {
     applyCommon(this, def);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
 }
 
+void Button::keyPressEvent(QKeyEvent *event) {
+    // Outside a dialog Qt leaves Enter to the default button; here the focused one takes it.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 Image::Image(const ControlDef &def, QWidget *parent)
-    : QWidget(parent), stretch_(def.stretch), border_(def.border) {
+    : QWidget(parent), Placed(this), stretch_(def.stretch), border_(def.border) {
     applyCommon(this, def);
     setFocusPolicy(Qt::NoFocus);
-    if (!def.picture.isEmpty())
-        setPicture(QPixmap(def.picture));
+    if (!def.picture.isEmpty()) setPicture(QPixmap(def.picture));
 }
 
 void Image::setPicture(const QPixmap &picture) {
     picture_ = picture;
     if (!stretch_ && !picture_.isNull()) {
-        const int inset = border_ ? 2 : 0;
-        resize(picture_.size() + QSize(inset, inset));
+        const int frame = border_ ? 2 : 0;
+        resize(picture_.size() + QSize(frame, frame));
     }
     update();
 }
@@ -135,12 +190,10 @@ void Image::paintEvent(QPaintEvent *) {
     QPainter p(this);
     QRect box = rect();
     if (border_) {
-        p.setPen(frameColour(palette()));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
+        drawFlatBorder(p, this);
         box.adjust(1, 1, -1, -1);
     }
-    if (picture_.isNull())
-        return;
+    if (picture_.isNull()) return;
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawPixmap(box, picture_);
@@ -149,20 +202,29 @@ void Image::paintEvent(QPaintEvent *) {
     }
 }
 
-PictureBox::PictureBox(const ControlDef &def, QWidget *parent) : QWidget(parent) {
-    applyCommon(this, def);
-    setFocusPolicy(Qt::StrongFocus);
-    back_ = resolveColour(def.back.value_or(SysButtonFace), palette());
+PictureBox::PictureBox(const ControlDef &def, QWidget *parent)
+    : QWidget(parent), Placed(this), back_(def.back.value_or(SysButtonFace)) {
     client_ = new QWidget(this);
-    client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    client_->setObjectName(QStringLiteral("client"));
     client_->setFocusPolicy(Qt::NoFocus);
+    applyCommon(this, def);
+    client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QColor PictureBox::backColour() const {
+    return resolveColour(back_, palette());
+}
+
+void PictureBox::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    client_->setGeometry(rect().adjusted(1, 1, -1, -1));
 }
 
 void PictureBox::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    p.setPen(frameColour(palette()));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.fillRect(rect(), backColour());
+    drawFlatBorder(p, this);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event) {
@@ -175,21 +237,24 @@ void PictureBox::keyPressEvent(QKeyEvent *event) {
         onKeyPress(c.unicode());
 }
 
-Line::Line(const ControlDef &def, QWidget *parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("%1(%2)").arg(def.name).arg(def.index));
+Line::Line(const ControlDef &def, QWidget *parent)
+    : QWidget(parent), colour_(def.fore.value_or(SysWindowText)) {
+    setObjectName(controlName(def));
     const QPoint a(toPixels(def.x1), toPixels(def.y1)), b(toPixels(def.x2), toPixels(def.y2));
     segment_ = QLine(a, b);
-    const QRect bounds = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
-    setGeometry(bounds);
+    setGeometry(QRect(a, b).normalized());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    colour_ = resolveColour(def.fore.value_or(SysWindowText), palette());
     setVisible(def.visible);
+}
+
+QColor Line::colour() const {
+    return resolveColour(colour_, palette());
 }
 
 void Line::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    QPen pen(colour_);
+    QPen pen(colour());
     pen.setWidth(1);
     pen.setCosmetic(true);
     p.setPen(pen);
@@ -205,14 +270,16 @@ QList<Timer *> &allTimers() {
 } // namespace
 
 Timer::Timer(const ControlDef &def, QObject *parent) : QObject(parent) {
-    setObjectName(def.name);
+    setObjectName(controlName(def));
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::tick);
     allTimers().append(this);
     setInterval(def.interval);
 }
 
-Timer::~Timer() { allTimers().removeAll(this); }
+Timer::~Timer() {
+    allTimers().removeAll(this);
+}
 
 void Timer::setInterval(int ms) {
     interval_ = std::max(0, ms);
@@ -229,21 +296,21 @@ void Timer::setExternallyDriven(bool on) {
         t->setInterval(t->interval_);
 }
 
-bool Timer::externallyDriven() { return externalTimers; }
+bool Timer::externallyDriven() {
+    return externalTimers;
+}
 
 void Timer::advanceAll(double seconds) {
     // Copy: a tick may stop timers or unload their window.
     const QList<Timer *> timers = allTimers();
     for (Timer *t : timers) {
-        if (!allTimers().contains(t) || t->interval_ == 0)
-            continue;
+        if (!allTimers().contains(t) || t->interval_ == 0) continue;
         t->sinceTick_ += seconds;
         while (t->interval_ > 0 && t->sinceTick_ + 1e-9 >= t->interval_ / 1000.0) {
             t->sinceTick_ -= t->interval_ / 1000.0;
             QPointer<Timer> alive(t);
             Q_EMIT t->tick();
-            if (!alive)
-                break;
+            if (!alive) break;
         }
     }
 }
@@ -251,11 +318,9 @@ void Timer::advanceAll(double seconds) {
 double Timer::secondsToNextTick() {
     double next = -1;
     for (Timer *t : allTimers()) {
-        if (t->interval_ == 0)
-            continue;
+        if (t->interval_ == 0) continue;
         const double due = std::max(0.0, t->interval_ / 1000.0 - t->sinceTick_);
-        if (next < 0 || due < next)
-            next = due;
+        if (next < 0 || due < next) next = due;
     }
     return next;
 }

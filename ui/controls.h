@@ -14,16 +14,45 @@
 namespace ui {
 
 constexpr int TwipsPerPixel = 15;
-constexpr int toPixels(int twips) { return twips / TwipsPerPixel; }
+// Twips to the nearest whole pixel (no twips value lies exactly between two).
+constexpr int toPixels(int twips) {
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+constexpr int toTwips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 // Resolves a definition colour against the palette (system colours by role).
 QColor resolveColour(const Colour &c, const QPalette &palette);
 
 // The font of a definition: face (mapped by font substitution), pixel size =
-// points x 4 / 3, weight and slant.
+// points x 4 / 3, weight and slant. "System" has no normal weight: always bold.
 QFont makeFont(const FontDef &def);
 
-class Label : public QWidget {
+// Position, size and visibility of a control in the game's terms: twips, measured
+// from the top-left corner of the container's client area. A control is placed on
+// whole pixels, so a position reads back rounded to a multiple of 15 twips.
+class Placed {
+public:
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    // The control's own visible flag: true for a shown control of a hidden window.
+    bool Visible() const;
+
+protected:
+    explicit Placed(QWidget *self) : self_(self) {}
+    ~Placed() = default;
+
+private:
+    QWidget *self_;
+};
+
+class Label : public QWidget, public Placed {
     Q_OBJECT
 public:
     explicit Label(const ControlDef &def, QWidget *parent);
@@ -32,8 +61,8 @@ public:
     Align alignment() const { return align_; }
     bool transparentBackground() const { return transparent_; }
     bool hasBorder() const { return border_; }
-    QColor backColour() const { return back_; }
-    QColor foreColour() const { return fore_; }
+    QColor backColour() const;
+    QColor foreColour() const;
     // Lines of the caption as wrapped into the box (for tests and layout checks).
     QStringList wrappedLines() const;
 
@@ -41,29 +70,38 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    QRect textBox() const;
+
     QString caption_;
     Align align_;
     bool transparent_;
     bool border_;
-    QColor back_, fore_;
+    Colour back_, fore_;
 };
 
-class Button : public QPushButton {
+// A push button: Enter or Space while it has the focus clicks it, as a mouse click does.
+class Button : public QPushButton, public Placed {
     Q_OBJECT
 public:
     explicit Button(const ControlDef &def, QWidget *parent);
+    QString caption() const { return text(); }
+    void setCaption(const QString &text) { setText(text); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
-class Image : public QWidget {
+class Image : public QWidget, public Placed {
     Q_OBJECT
 public:
     explicit Image(const ControlDef &def, QWidget *parent);
     // The shared picture (null: no picture).
     QPixmap picture() const { return picture_; }
-    // Gives the image a picture; without stretch the image takes its size,
-    // keeping its left and top.
+    // Gives the image a picture (a null one: no picture); without stretch the
+    // image takes the picture's size, keeping its left and top.
     void setPicture(const QPixmap &picture);
     bool stretch() const { return stretch_; }
+    bool hasBorder() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -76,35 +114,41 @@ private:
 
 // A container: fills its box, draws a flat border, clips its children to the
 // inside, takes the focus and reports typed characters.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public Placed {
     Q_OBJECT
 public:
     explicit PictureBox(const ControlDef &def, QWidget *parent);
+    // The inside of the border, which holds the children.
     QWidget *client() const { return client_; }
+    QColor backColour() const;
+    // Called with the character code of every key typed while the box has the focus.
     std::function<void(int charCode)> onKeyPress;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *client_;
-    QColor back_;
+    Colour back_;
 };
 
+// A segment one pixel wide between two end points of its container.
 class Line : public QWidget {
     Q_OBJECT
 public:
     explicit Line(const ControlDef &def, QWidget *parent);
     QLine segment() const { return segment_; } // pixels, in the container
-    QColor colour() const { return colour_; }
+    QColor colour() const;
+    bool Visible() const { return !isHidden(); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QLine segment_;
-    QColor colour_;
+    Colour colour_;
 };
 
 // A periodic timer whose interval 0 stops it.

@@ -19,18 +19,16 @@ QString key(const QString &name, int index) {
 }
 
 Qt::WindowFlags flagsFor(const FormDef &def) {
-    if (def.border == Border::None)
-        return Qt::Window | Qt::FramelessWindowHint;
-    if (def.border == Border::Sizable && def.closeBox && def.minButton && def.maxButton)
-        return Qt::Window;
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (def.border == Border::None) return Qt::Window | Qt::FramelessWindowHint;
+    if (def.border == Border::Sizable && def.closeBox && def.minButton && def.maxButton) return Qt::Window;
+    // The window manager gives a dialog window its dialog frame.
+    const Qt::WindowFlags type = def.border == Border::FixedDialog ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags f = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (def.closeBox) {
         // Minimise and maximise buttons exist only beside a close box.
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (def.minButton)
-            f |= Qt::WindowMinimizeButtonHint;
-        if (def.maxButton)
-            f |= Qt::WindowMaximizeButtonHint;
+        if (def.minButton) f |= Qt::WindowMinimizeButtonHint;
+        if (def.maxButton) f |= Qt::WindowMaximizeButtonHint;
     }
     return f;
 }
@@ -52,8 +50,7 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
     setObjectName(def.name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(def.caption);
-    if (!def.icon.isEmpty())
-        setWindowIcon(QIcon(def.icon));
+    if (!def.icon.isEmpty()) setWindowIcon(QIcon(def.icon));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, resolveColour(def.back, palette()));
     pal.setColor(QPalette::WindowText, resolveColour(def.fore, palette()));
@@ -87,20 +84,30 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
     QList<QWidget *> built;
     for (const ControlDef &c : def.controls) {
         QWidget *container = client_;
-        if (!c.container.isEmpty())
-            container = pictureBox(c.container).client();
+        if (!c.container.isEmpty()) container = pictureBox(c.container).client();
         QObject *control = nullptr;
         switch (c.kind) {
-        case Kind::Label: control = new Label(c, container); break;
-        case Kind::Button: control = new Button(c, container); break;
-        case Kind::Image: control = new Image(c, container); break;
-        case Kind::PictureBox: control = new PictureBox(c, container); break;
-        case Kind::Line: control = new Line(c, container); break;
-        case Kind::Timer: control = new Timer(c, this); break;
+        case Kind::Label:
+            control = new Label(c, container);
+            break;
+        case Kind::Button:
+            control = new Button(c, container);
+            break;
+        case Kind::Image:
+            control = new Image(c, container);
+            break;
+        case Kind::PictureBox:
+            control = new PictureBox(c, container);
+            break;
+        case Kind::Line:
+            control = new Line(c, container);
+            break;
+        case Kind::Timer:
+            control = new Timer(c, this);
+            break;
         }
         controls_.insert(key(c.name, c.index), control);
-        if (auto *w = qobject_cast<QWidget *>(control))
-            built.append(w);
+        if (auto *w = qobject_cast<QWidget *>(control)) built.append(w);
     }
     for (auto it = built.rbegin(); it != built.rend(); ++it)
         (*it)->raise();
@@ -108,8 +115,7 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
     // Tab order: focusable controls by their tab index.
     QList<std::pair<int, QWidget *>> focusable;
     for (const ControlDef &c : def.controls) {
-        if (c.kind != Kind::Button && c.kind != Kind::PictureBox)
-            continue;
+        if (c.kind != Kind::Button && c.kind != Kind::PictureBox) continue;
         focusable.append({c.tabIndex, qobject_cast<QWidget *>(controls_.value(key(c.name, c.index)))});
     }
     std::stable_sort(focusable.begin(), focusable.end(),
@@ -122,16 +128,19 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
         setFocusPolicy(Qt::StrongFocus); // the window itself receives the keys
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    if (!discarded_ && onDiscard) onDiscard();
+}
 
 QObject *Form::find(const QString &name, int index) const {
     QObject *o = controls_.value(key(name, index));
-    if (!o)
-        qFatal("%s has no control %s", qPrintable(def_.name), qPrintable(key(name, index)));
+    if (!o) qFatal("%s has no control %s", qPrintable(def_.name), qPrintable(key(name, index)));
     return o;
 }
 
-bool Form::hasControl(const QString &name, int index) const { return controls_.contains(key(name, index)); }
+bool Form::hasControl(const QString &name, int index) const {
+    return controls_.contains(key(name, index));
+}
 
 Label &Form::label(const QString &name, int index) const {
     return *qobject_cast<Label *>(find(name, index));
@@ -139,17 +148,22 @@ Label &Form::label(const QString &name, int index) const {
 Button &Form::button(const QString &name, int index) const {
     return *qobject_cast<Button *>(find(name, index));
 }
-Image &Form::image(const QString &name, int index) const { return *qobject_cast<Image *>(find(name, index)); }
+Image &Form::image(const QString &name, int index) const {
+    return *qobject_cast<Image *>(find(name, index));
+}
 PictureBox &Form::pictureBox(const QString &name, int index) const {
     return *qobject_cast<PictureBox *>(find(name, index));
 }
-Line &Form::line(const QString &name, int index) const { return *qobject_cast<Line *>(find(name, index)); }
-Timer &Form::timer(const QString &name, int index) const { return *qobject_cast<Timer *>(find(name, index)); }
+Line &Form::line(const QString &name, int index) const {
+    return *qobject_cast<Line *>(find(name, index));
+}
+Timer &Form::timer(const QString &name, int index) const {
+    return *qobject_cast<Timer *>(find(name, index));
+}
 
 QAction &Form::menu(const QString &name) const {
     QAction *a = menus_.value(name);
-    if (!a)
-        qFatal("%s has no menu %s", qPrintable(def_.name), qPrintable(name));
+    if (!a) qFatal("%s has no menu %s", qPrintable(def_.name), qPrintable(name));
     return *a;
 }
 
@@ -159,7 +173,9 @@ void Form::Show() {
     activateWindow();
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+    hide();
+}
 
 void Form::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
@@ -169,64 +185,80 @@ void Form::showEvent(QShowEvent *event) {
         setFocus(Qt::OtherFocusReason);
 }
 
-QMargins Form::frameEstimate() const {
-    if (def_.border == Border::None)
-        return {};
+namespace {
+// Frames seen on shown windows, by border style: the window manager decides them.
+QMargins &seenFrame(Border border) {
+    static QMargins seen[4];
+    return seen[int(border)];
+}
+} // namespace
+
+QMargins Form::frameMargins() const {
+    if (def_.border == Border::None) return {};
     if (const QWindow *w = windowHandle(); w && isVisible()) {
         const QMargins m = w->frameMargins();
-        if (!m.isNull())
+        if (!m.isNull()) {
+            seenFrame(def_.border) = m;
             return m;
+        }
     }
-    // Not shown yet: the window manager has not told us its frame. A usual
-    // decoration is a thin border and a title bar.
-    static const QMargins typical(1, 30, 1, 1);
-    return typical;
+    if (const QMargins seen = seenFrame(def_.border); !seen.isNull()) return seen;
+    // Not shown yet and no frame seen: a usual decoration, a thin border and a
+    // title bar (thicker edges for a sizable window).
+    return def_.border == Border::Sizable ? QMargins(4, 30, 4, 4) : QMargins(1, 30, 1, 1);
 }
 
-int Form::Left() const { return x() * TwipsPerPixel; }
-int Form::Top() const { return y() * TwipsPerPixel; }
+int Form::Left() const {
+    return toTwips(x());
+}
+int Form::Top() const {
+    return toTwips(y());
+}
 int Form::Width() const {
-    const QMargins m = frameEstimate();
-    return (width() + m.left() + m.right()) * TwipsPerPixel;
+    const QMargins m = frameMargins();
+    return toTwips(width() + m.left() + m.right());
 }
 int Form::Height() const {
-    const QMargins m = frameEstimate();
-    return (height() + m.top() + m.bottom()) * TwipsPerPixel;
+    const QMargins m = frameMargins();
+    return toTwips(height() + m.top() + m.bottom());
 }
 // For a window, move() places the outer frame, so Left and Top are outer edges.
-void Form::setLeft(int twips) { move(twips / TwipsPerPixel, y()); }
-void Form::setTop(int twips) { move(x(), twips / TwipsPerPixel); }
+void Form::setLeft(int twips) {
+    move(toPixels(twips), y());
+}
+void Form::setTop(int twips) {
+    move(x(), toPixels(twips));
+}
 
 bool Form::unloadByCode() {
     std::int16_t cancel = 0;
     Form_QueryUnload(cancel, FormCode);
-    if (cancel)
-        return false;
+    if (cancel) return false;
     closingByCode_ = true;
     discard();
     return true;
 }
 
 void Form::discard() {
-    if (discarded_)
-        return;
+    if (discarded_) return;
     discarded_ = true;
     hide();
-    if (onDiscard)
-        onDiscard();
+    // No tick may reach a window that is gone, even before it is deleted.
+    for (QObject *control : std::as_const(controls_))
+        if (auto *timer = qobject_cast<Timer *>(control)) timer->setInterval(0);
+    if (onDiscard) onDiscard();
     // The unload may come from one of this window's own handlers: delete later.
     deleteLater();
 }
 
 void Form::closeEvent(QCloseEvent *event) {
     event->ignore();
-    if (closingByCode_ || discarded_)
-        return;
+    // A window without a close box can only be closed by the game itself, so
+    // Alt+F4 or the window manager can never derail the flow.
+    if (closingByCode_ || discarded_ || !def_.closeBox) return;
     std::int16_t cancel = 0;
     Form_QueryUnload(cancel, FormControlMenu);
-    // A window without a close box can only be closed by the game itself.
-    if (cancel || !def_.closeBox)
-        return;
+    if (cancel) return;
     discard();
 }
 
@@ -238,12 +270,9 @@ void Form::keyPressEvent(QKeyEvent *event) {
     int shift = 0;
     const Qt::KeyboardModifiers mods = event->modifiers();
     // A modifier pressed on its own counts as held, whatever the platform reports.
-    if ((mods & Qt::ShiftModifier) || event->key() == Qt::Key_Shift)
-        shift |= 1;
-    if ((mods & Qt::ControlModifier) || event->key() == Qt::Key_Control)
-        shift |= 2;
-    if ((mods & Qt::AltModifier) || event->key() == Qt::Key_Alt || event->key() == Qt::Key_AltGr)
-        shift |= 4;
+    if ((mods & Qt::ShiftModifier) || event->key() == Qt::Key_Shift) shift |= 1;
+    if ((mods & Qt::ControlModifier) || event->key() == Qt::Key_Control) shift |= 2;
+    if ((mods & Qt::AltModifier) || event->key() == Qt::Key_Alt || event->key() == Qt::Key_AltGr) shift |= 4;
     Form_KeyDown(event->key(), shift);
 }
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 namespace ui {
 
@@ -66,10 +67,18 @@ public:
     // Set by the lifecycle: called when the window goes away by any path.
     std::function<void()> onDiscard;
 
+    // The frame the platform adds around the client area (and menu bar) for this
+    // window's border style: the real one once the window has been shown with a
+    // frame, until then the last one seen for the same style, or a usual one.
+    QMargins frameMargins() const;
+
 protected:
     // Handlers a window may give.
     virtual void Form_Load() {}
-    // Cancel (set non-zero to keep the window) and the reason of the unload.
+    // Before every unload: Cancel (set non-zero to keep the window) and the
+    // reason, FormCode when the program unloads it, FormControlMenu when anything
+    // else asks to close it. A window without a close box refuses such requests
+    // without asking its handler.
     virtual void Form_QueryUnload(std::int16_t &Cancel, std::int16_t UnloadMode) {
         (void)Cancel;
         (void)UnloadMode;
@@ -87,7 +96,6 @@ protected:
 
 private:
     QObject *find(const QString &name, int index) const;
-    QMargins frameEstimate() const;
     void discard();
 
     FormDef def_;
@@ -117,13 +125,14 @@ template <class F> F &form() {
     return *slot;
 }
 
-template <class F> bool isLoaded() { return formSlot<F>() != nullptr; }
+template <class F> bool isLoaded() {
+    return formSlot<F>() != nullptr;
+}
 
 // Unloads the window of class F if it is loaded (its close-request handler is
 // told the program's code unloads it). Nothing happens if it is not loaded.
 template <class F> void unload() {
-    if (F *f = formSlot<F>())
-        f->unloadByCode();
+    if (F *f = formSlot<F>()) f->unloadByCode();
 }
 
 // Shows the window of class F (loading it first if needed), then processes
