@@ -1,0 +1,243 @@
+#include "fakeplatform.h"
+#include "game/tovek1.h"
+#include "screens/form7.h"
+#include "ui/qtplatform.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray defaultFile = "2120021\r\n21200210\r\nVidovud\r\n"
+                               "1122\r\n112200\r\nVazov\r\n"
+                               "102\r\n120\r\nReviv\r\n"
+                               "10\r\n1\r\nZoze\r\n"
+                               "12\r\n112200\r\nZovadu\r\n";
+
+// A ranking earned in play, and the same file edited outside the game.
+const QByteArray earnedFile = "012\r\n210\r\nMira\r\n"
+                              "1\r\n2\r\nNess\r\n"
+                              "2\r\n0\r\nOlga\r\n"
+                              "00\r\n11\r\nPia\r\n"
+                              "21\r\n12\r\nQuin\r\n";
+const QByteArray editedFile = "012\r\n210\r\nMira\r\n"
+                              "1\r\n2\r\nNess\r\n"
+                              "2\r\n0\r\nOlga\r\n"
+                              "00\r\n11\r\nPia\r\n"
+                              "2222\r\n0000\r\nRuth\r\n";
+
+const QString dataFilePrompt =
+    QStringLiteral("このコマンドを実行すると今までに作成したデータファイルを上書きして新しい"
+                   "ファイルを作成します。よろしいですね？");
+
+void writeDataFile(const QByteArray &bytes) {
+    QFile f(QStringLiteral("TOVEK.TXT"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray dataFileBytes() {
+    QFile f(QStringLiteral("TOVEK.TXT"));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("(missing)");
+    return f.readAll();
+}
+
+void pressKey(QWidget *w, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+class TestTitle : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setUpTestApplication(); }
+
+    void init() {
+        QVERIFY(workDir_.isValid());
+        previousDir_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(workDir_.path()));
+        QFile::remove(QStringLiteral("TOVEK.TXT"));
+    }
+    void cleanup() {
+        ui::unload<Form7>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(previousDir_);
+    }
+
+    void startLetsTheFlowGoOn_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("mouse click") << 0;
+        QTest::newRow("Enter on the focused button") << 1;
+        QTest::newRow("Space on the focused button") << 2;
+    }
+    void startLetsTheFlowGoOn() {
+        QFETCH(int, way);
+        FakePlatform fake;
+        writeDataFile(earnedFile);
+        fake.onIdle = [&] {
+            Form7 &title = ui::form<Form7>();
+            QWidget *start = &title.button(QStringLiteral("Command1"));
+            // Start is the first button in the tab order, so it has the focus.
+            if (title.focusWidget() != start) return;
+            if (way == 0)
+                QTest::mouseClick(start, Qt::LeftButton);
+            else
+                pressKey(start, way == 1 ? Qt::Key_Return : Qt::Key_Space);
+        };
+        ui::showAndWait<Form7>();
+        QVERIFY(!ui::isLoaded<Form7>());
+        QVERIFY(!fake.ended);
+        QVERIFY(fake.messageBoxes.isEmpty());
+        QCOMPARE(dataFileBytes(), earnedFile);
+    }
+
+    void endButtonAndEndMenuEndTheProgram_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("End button") << false;
+        QTest::newRow("End menu item") << true;
+    }
+    void endButtonAndEndMenuEndTheProgram() {
+        QFETCH(bool, byMenu);
+        FakePlatform fake;
+        writeDataFile(earnedFile);
+        fake.onIdle = [&] {
+            Form7 &title = ui::form<Form7>();
+            if (byMenu)
+                title.menu(QStringLiteral("EndMenu")).trigger();
+            else
+                QTest::mouseClick(&title.button(QStringLiteral("Command2")), Qt::LeftButton);
+        };
+        QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, ui::showAndWait<Form7>());
+        QVERIFY(fake.ended);
+        QVERIFY(fake.messageBoxes.isEmpty());
+        QCOMPARE(dataFileBytes(), earnedFile);
+    }
+
+    void dataFileMenuAsksThenRereadsTheFile_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<QString>("firstPlace");
+        QTest::addColumn<QString>("firstOpponent");
+        QTest::addColumn<QString>("firstOpponentAttack");
+        // Yes: the default ranking replaces the earned one.
+        QTest::newRow("Yes") << int(ui::mb::Yes) << defaultFile << "Vidovud"
+                             << "Zovadu"
+                             << "12";
+        // No (the box's default): the file stays, and the outside edit is read in.
+        QTest::newRow("No") << -1 << editedFile << "Mira"
+                            << "Ruth"
+                            << "2222";
+    }
+    void dataFileMenuAsksThenRereadsTheFile() {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(QString, firstPlace);
+        QFETCH(QString, firstOpponent);
+        QFETCH(QString, firstOpponentAttack);
+        FakePlatform fake;
+        writeDataFile(earnedFile);
+        TOVEK1::LoadDataFile();
+        QCOMPARE(TOVEK1::StaffName[5], QStringLiteral("Quin"));
+        writeDataFile(editedFile);
+        if (answer >= 0) fake.messageBoxAnswers.push_back(answer);
+
+        Form7 &title = ui::form<Form7>();
+        title.Show();
+        title.menu(QStringLiteral("DatafileMenu")).trigger();
+
+        QCOMPARE(fake.messageBoxes.size(), 1);
+        QCOMPARE(fake.messageBoxes[0].prompt, dataFilePrompt);
+        QCOMPARE(fake.messageBoxes[0].title, QStringLiteral("ファイル作成メニュー"));
+        QCOMPARE(fake.messageBoxes[0].style, 308);
+        QCOMPARE(dataFileBytes(), fileAfter);
+        QCOMPARE(TOVEK1::StaffName[1], firstPlace);
+        QCOMPARE(TOVEK1::StaffName[5], firstOpponent);
+        QCOMPARE(TOVEK1::AttackPattern[5], firstOpponentAttack);
+        // The title stays up, waiting for Start or End.
+        QVERIFY(ui::isLoaded<Form7>());
+        QVERIFY(title.Visible());
+        QVERIFY(!fake.ended);
+    }
+
+    void realMessageBoxAnswersNoToEnterAndSpace_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Enter} << int(ui::mb::No);
+        QTest::newRow("Return") << QList<int>{Qt::Key_Return} << int(ui::mb::No);
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << int(ui::mb::No);
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << int(ui::mb::No);
+        // The keys do reach the buttons: moving the focus to Yes answers Yes.
+        QTest::newRow("Tab, then Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << int(ui::mb::Yes);
+    }
+    void realMessageBoxAnswersNoToEnterAndSpace() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, answer);
+        ui::QtPlatform qt;
+        ui::Platform &real = qt;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            for (int key : keys) {
+                QWidget *focused = box->focusWidget() ? box->focusWidget() : box;
+                pressKey(focused, Qt::Key(key));
+            }
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [&] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                stillOpen = true;
+                box->close();
+            }
+        });
+        watchdog.start(3000);
+        const int result =
+            real.messageBox(dataFilePrompt, ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2,
+                            QStringLiteral("ファイル作成メニュー"));
+        watchdog.stop();
+        QVERIFY2(!stillOpen, "the keys did not close the box");
+        QCOMPARE(result, answer);
+    }
+
+    void menuCaptionsCarryBothAccessKeys() {
+        FakePlatform fake;
+        Form7 &title = ui::form<Form7>();
+        QCOMPARE(title.menu(QStringLiteral("FilleMenu")).text(), QStringLiteral("File(&F&ﾌ)"));
+        QCOMPARE(title.menu(QStringLiteral("DatafileMenu")).text(), QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ新規作成(&N&ｼ)"));
+        QCOMPARE(title.menu(QStringLiteral("EndMenu")).text(), QStringLiteral("End(&X&ｵ)"));
+        // One title in the bar, holding the two items in order.
+        const QList<QAction *> bar = title.menuBar()->actions();
+        QCOMPARE(bar.size(), 1);
+        QCOMPARE(bar[0], &title.menu(QStringLiteral("FilleMenu")));
+        const QList<QAction *> items = bar[0]->menu()->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0], &title.menu(QStringLiteral("DatafileMenu")));
+        QCOMPARE(items[1], &title.menu(QStringLiteral("EndMenu")));
+    }
+
+    void creditLineFitsOnOneLine() {
+        FakePlatform fake;
+        const ui::Label &credit = ui::form<Form7>().label(QStringLiteral("Label5"));
+        QVERIFY(!credit.caption().isEmpty());
+        QCOMPARE(credit.wrappedLines().size(), 1);
+    }
+
+    void titleLetteringIsShownUnscaled() {
+        FakePlatform fake;
+        const ui::Image &lettering = ui::form<Form7>().image(QStringLiteral("Image1"));
+        QVERIFY(!lettering.picture().isNull());
+        QCOMPARE(lettering.size(), QSize(350, 82));
+        QVERIFY(lettering.picture().hasAlphaChannel());
+    }
+
+private:
+    QTemporaryDir workDir_;
+    QString previousDir_;
+};
+
+QTEST_MAIN(TestTitle)
+#include "tst_title.moc"
