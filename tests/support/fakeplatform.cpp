@@ -28,18 +28,20 @@ void FakePlatform::at(double time, std::function<void()> action) {
 double FakePlatform::clock() { return std::fmod(now, 86400.0); }
 
 void FakePlatform::advanceTo(double time) {
-    // Timers tick at their own moments on the way.
+    // Timers tick at their own moments on the way; the clock is moved first, so a
+    // tick handler reads the time of its tick.
     for (;;) {
         const double tick = ui::Timer::secondsToNextTick();
         if (tick < 0 || now + tick > time + 1e-9)
             break;
-        ui::Timer::advanceAll(tick);
         now += tick;
+        ui::Timer::advanceAll(tick);
         QCoreApplication::processEvents();
     }
     if (time > now) {
-        ui::Timer::advanceAll(time - now);
+        const double rest = time - now;
         now = time;
+        ui::Timer::advanceAll(rest);
     }
 }
 
