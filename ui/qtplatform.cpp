@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -94,6 +95,11 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title) {
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
+    // The game's prompt is a long sentence: wrap it in a box of the classic width.
+    if (auto *label = dialog.findChild<QLabel *>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(340);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
