@@ -1,0 +1,46 @@
+# Runs the picture generator and compares its output byte for byte.
+#   MODE=twice      two runs into fresh folders give identical files
+#   MODE=committed  a fresh run gives exactly the pictures committed in ASSETS
+# Usage: cmake -DGENERATOR=<exe> -DWORK=<scratch dir> -DASSETS=<assets dir> -DMODE=<mode> -P checkoutput.cmake
+
+function(generate dir)
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+  execute_process(COMMAND ${GENERATOR} ${dir} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "generator failed with ${result}")
+  endif()
+endfunction()
+
+function(compare_folders first second)
+  file(GLOB first_files RELATIVE ${first} ${first}/*.bmp ${first}/*.gif ${first}/*.ico)
+  file(GLOB second_files RELATIVE ${second} ${second}/*.bmp ${second}/*.gif ${second}/*.ico)
+  list(SORT first_files)
+  list(SORT second_files)
+  if(NOT first_files STREQUAL second_files)
+    message(FATAL_ERROR "different pictures:\n  ${first}: ${first_files}\n  ${second}: ${second_files}")
+  endif()
+  list(LENGTH first_files count)
+  if(count EQUAL 0)
+    message(FATAL_ERROR "no pictures in ${first}")
+  endif()
+  foreach(name ${first_files})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${first}/${name} ${second}/${name}
+                    RESULT_VARIABLE different)
+    if(different)
+      message(FATAL_ERROR "${name} differs between ${first} and ${second}")
+    endif()
+  endforeach()
+  message(STATUS "${count} pictures identical")
+endfunction()
+
+if(MODE STREQUAL "twice")
+  generate(${WORK}/first)
+  generate(${WORK}/second)
+  compare_folders(${WORK}/first ${WORK}/second)
+elseif(MODE STREQUAL "committed")
+  generate(${WORK}/fresh)
+  compare_folders(${WORK}/fresh ${ASSETS})
+else()
+  message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()

@@ -1,0 +1,130 @@
+// Draws every picture of the game and writes the files into a folder, normally assets/:
+//
+//   cmake --build build-x --target kelevan_pictures
+//   build-x/tools/pictures/kelevan_pictures /work/main/assets
+//
+// The output is deterministic (same bytes on every run) and committed. With `--sheet file.png`
+// it also writes a contact sheet of every picture at 1x and 4x, for judging the art.
+
+#include "bitmapfiles.h"
+#include "drawing.h"
+#include "fighters.h"
+#include "smallpictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+using namespace pictures;
+
+namespace {
+
+struct Picture {
+    QString file;
+    QString holder;
+    QByteArray bytes;
+};
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QList<Picture> allPictures() {
+    QList<Picture> pictures;
+    auto fighter = [](int element) { return element < 10 ? Fighter::Player : Fighter::Opponent; };
+    for (int element : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+        pictures.append({"regular_" + twoDigits(element) + ".bmp",
+                         QStringLiteral("Form2 Image1(%1)").arg(element),
+                         bitmap8(fightPicture(fighter(element), Uniform::Pink, element % 10), 256)});
+    // The final-stage player only appears winning, so her element 1 shows the jump.
+    pictures.append(
+        {"final_01.bmp", "Form3 Image1(1)", bitmap8(fightPicture(Fighter::Player, Uniform::Orange, 6), 256)});
+    for (int element : {10, 11, 12, 13, 14, 15, 16, 17, 18})
+        pictures.append({"final_" + twoDigits(element) + ".bmp",
+                         QStringLiteral("Form3 Image1(%1)").arg(element),
+                         bitmap8(fightPicture(Fighter::Opponent, Uniform::Orange, element % 10), 256)});
+    pictures.append({"heart_marker.bmp", "Form1 Image3(0), Image3(1)", bitmap8(heartMarker(), 20)});
+    pictures.append(
+        {"heart.gif", "Form5 Image1, Image2",
+         gif89a(announcementHeart(), std::nullopt, 1999, "Kelevan: the heart of the match announcement")});
+    pictures.append(
+        {"title.gif", "Form7 Image1", gif89a(titleLettering(), White, 7501, "Kelevan: the title lettering")});
+    pictures.append({"demo_mascot1.bmp", "Demoform Image2", bitmap4(demoMascot(false))});
+    pictures.append({"demo_mascot2.bmp", "Demoform Image3", bitmap4(demoMascot(true))});
+    pictures.append({"demo_girl1.bmp", "Demoform Image4", bitmap4(demoGirl(false))});
+    pictures.append({"demo_girl2.bmp", "Demoform Image5", bitmap4(demoGirl(true))});
+    pictures.append({"cake.ico", "Form1, Form5, Form6, Form7 icon", icon16(cakeIcon(false))});
+    pictures.append({"cake_monogram.ico", "Form4 icon", icon16(cakeIcon(true))});
+    pictures.append({"line_monogram.ico", "Demoform icon", icon16(lineMonogramIcon())});
+    return pictures;
+}
+
+// Every picture as its file decodes, at 1x and 4x, with its name and holder.
+QImage contactSheet(const QList<Picture> &pictures) {
+    const int columns = 6;
+    const int cellWidth = 118 * 5 + 30;
+    const int cellHeight = 185 * 4 + 50;
+    const int rows = int(pictures.size() + columns - 1) / columns;
+    QImage sheet(columns * cellWidth, rows * cellHeight, QImage::Format_RGB32);
+    sheet.fill(QColor(0x40, 0x40, 0x48));
+    QPainter painter(&sheet);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QPoint cell((i % columns) * cellWidth + 10, (i / columns) * cellHeight + 10);
+        QImage image = QImage::fromData(pictures[i].bytes);
+        if (image.isNull()) qFatal("%s does not decode", qPrintable(pictures[i].file));
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        painter.setPen(Qt::white);
+        painter.drawText(cell + QPoint(0, 12), pictures[i].file + "  —  " + pictures[i].holder);
+        painter.fillRect(QRect(cell + QPoint(0, 20), image.size()), QColor(0xcc, 0x99, 0x99));
+        painter.drawImage(cell + QPoint(0, 20), image);
+        painter.fillRect(QRect(cell + QPoint(image.width() + 10, 20), image.size() * 4),
+                         QColor(0xcc, 0x99, 0x99));
+        painter.drawImage(cell + QPoint(image.width() + 10, 20), enlarged(image, 4));
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString sheetFile;
+    if (const qsizetype at = arguments.indexOf("--sheet"); at >= 0 && at + 1 < arguments.size()) {
+        sheetFile = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: kelevan_pictures <assets folder> [--sheet contact-sheet.png]\n");
+        return 2;
+    }
+    const QDir folder(arguments.first());
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+    const QList<Picture> pictures = allPictures();
+    for (const Picture &picture : pictures) {
+        QFile file(folder.filePath(picture.file));
+        if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+    }
+    if (!sheetFile.isEmpty()) {
+        // Only the labels need fonts, and so an application; the pictures themselves never do.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        if (!contactSheet(pictures).save(sheetFile)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(sheetFile));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+namespace pictures {
+
+// The fight screen's energy marker, 20 x 20.
+QImage heartMarker();
+// The heart behind a fighter's name on the match announcement, 100 x 100, pink on white.
+QImage announcementHeart();
+// The title lettering, 350 x 82, on white (white becomes transparent in the file).
+QImage titleLettering();
+// The opening demo's mascot: 37 x 37 with the wand upright, 43 x 37 with it held further out.
+QImage demoMascot(bool wandOut);
+// The opening demo's girl: 42 x 89 standing, 58 x 88 posing with the wand raised.
+QImage demoGirl(bool posing);
+// Window icons, 32 x 32: alpha 0 marks the transparent surround.
+QImage cakeIcon(bool withMonogram);
+QImage lineMonogramIcon();
+
+} // namespace pictures
