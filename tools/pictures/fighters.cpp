@@ -80,7 +80,7 @@ public:
         up = unit(pose.neck - pose.waist);
         side = turned(-up);
         nearShoulder = torsoPoint(-8, 5);
-        farShoulder = torsoPoint(7, 4);
+        farShoulder = torsoPoint(5, 5);
         nearHip = pose.waist - up * 8 - side * 4;
         farHip = pose.waist - up * 8 + side * 4;
         const QPointF centre = pose.head - up * 2;
@@ -92,12 +92,15 @@ public:
         groundShadow();
         if (pose.behind) pose.behind(image);
         if (look.ponytail) ponytail();
-        arm(farShoulder, pose.farElbow, pose.farHand);
+        arm(farShoulder, pose.farElbow, pose.farHand, 0.8);
         leg(farHip, pose.farKnee, pose.farAnkle, pose.farToe);
         waistBow();
         if (!pose.nearLegOverSkirt) leg(nearHip, pose.nearKnee, pose.nearAnkle, pose.nearToe);
         skirt();
-        if (pose.nearLegOverSkirt) leg(nearHip, pose.nearKnee, pose.nearAnkle, pose.nearToe);
+        if (pose.nearLegOverSkirt) {
+            leg(nearHip, pose.nearKnee, pose.nearAnkle, pose.nearToe);
+            skirtOverThigh();
+        }
         neck();
         torso();
         head();
@@ -110,7 +113,7 @@ private:
     // A point on the torso: u to the front, v down from the base of the neck.
     QPointF torsoPoint(qreal u, qreal v) const { return pose.neck + side * u - up * v; }
 
-    void arm(QPointF shoulder, QPointF elbow, QPointF hand) {
+    void arm(QPointF shoulder, QPointF elbow, QPointF hand, qreal puff = 1) {
         Shape limb(PictureSize);
         limb.add(capsule(shoulder, 3.8, elbow, 3.1));
         limb.add(capsule(elbow, 3.1, hand, 2.6));
@@ -120,9 +123,9 @@ private:
         // A short puffed sleeve with a pink band at its hem.
         const QPointF upper = unit(elbow - shoulder);
         const qreal degrees = std::atan2(upper.y(), upper.x()) * 180 / M_PI;
-        Shape sleeve(PictureSize, ellipse(shoulder + upper * 3.5, 6.5, 5.5, degrees));
+        Shape sleeve(PictureSize, ellipse(shoulder + upper * 3.5 * puff, 6.5 * puff, 5.5 * puff, degrees));
         paint(image, sleeve, White);
-        paintWithin(image, sleeve, ellipse(shoulder + upper * 9.5, 2.5, 7, degrees), cloth.main);
+        paintWithin(image, sleeve, ellipse(shoulder + upper * 9.5 * puff, 2.5, 7, degrees), cloth.main);
         paintWithin(image, sleeve, ellipse(shoulder + upper * 1.5 - turned(upper) * 4, 4, 2, degrees),
                     ClothShade);
     }
@@ -191,6 +194,22 @@ private:
             polygon({w + QPointF(-8, 0), {back + 6, hemAt(back)}, {back, hemAt(back)}, w + QPointF(-12, 0)}),
             cloth.dark);
         paintWithin(image, shape, ellipse(w + QPointF(5, 7), 4, 2.5), cloth.light);
+    }
+
+    // The front of the skirt draped over a raised thigh.
+    void skirtOverThigh() {
+        const QPointF w = pose.waist;
+        const QPointF thigh = nearHip + (pose.nearKnee - nearHip) * 0.55;
+        Shape drape(PictureSize, smoothCurve({w + QPointF(-6, -1), w + QPointF(7, -1), thigh + QPointF(1, -6),
+                                              thigh + QPointF(3, 0), thigh + QPointF(1, 7),
+                                              w + QPointF(-2, 20), w + QPointF(-9, 12)}));
+        paint(image, drape, cloth.main);
+        for (qreal t : {0.3, 0.6}) {
+            QPainterPath pleat;
+            pleat.moveTo(w + QPointF(-2 + 6 * t, 3));
+            pleat.lineTo(thigh + QPointF(0, -5 + 11 * t));
+            stroke(image, pleat, cloth.dark);
+        }
     }
 
     void waistBow() {
@@ -285,7 +304,12 @@ private:
                                  {8, 6},   {-3, 15},   {-7, 17},  {-11, 15}, {-14, 17}, {-17, 11}};
         Shape backShape(PictureSize, onHead(back));
         paint(image, backShape, look.hair);
-        paintWithin(image, backShape, onHead(ellipse({-10, 8}, 4, 6)), look.hairDark);
+        for (qreal x : {-12.0, -7.0}) {
+            QPainterPath strand;
+            strand.moveTo(x, -4);
+            strand.cubicTo(x - 2, 4, x + 1, 9, x - 1, 14);
+            stroke(image, onHead(strand), look.hairDark);
+        }
 
         Shape face(PictureSize,
                    onHead(QList<QPointF>{
@@ -306,6 +330,8 @@ private:
                             QPointF(-2, -2), QPointF(-4, -7), QPointF(-7, 0), QPointF(-8, 9)})
             fringe.lineTo(tip);
         fringe.closeSubpath();
+        // The fringe casts a soft shadow on the forehead.
+        paintWithin(image, face, onHead(fringe.translated(1, 2)), SkinShade);
         Shape bangs(PictureSize, onHead(fringe));
         paint(image, bangs, look.hair);
         // A band of shine across the crown.
@@ -339,67 +365,67 @@ private:
         const QHash<char, QRgb> key{
             {'K', Black},  {'W', White}, {'I', look.iris}, {'i', look.irisLight}, {'M', Mouth},
             {'T', Tongue}, {'B', Blush}, {'E', Glass},     {'s', SkinShade},      {'H', look.hairDark}};
-        auto nearEye = [&](std::initializer_list<const char *> rows) {
-            stamp(image, x - 6, y + 1, rows, key);
-        };
-        auto farEye = [&](std::initializer_list<const char *> rows) {
-            stamp(image, x + 6, y + 1, rows, key);
+        auto nearEye = [&](std::initializer_list<const char *> rows) { stamp(image, x - 8, y, rows, key); };
+        auto farEye = [&](std::initializer_list<const char *> rows) { stamp(image, x + 4, y, rows, key); };
+        auto brows = [&](std::initializer_list<const char *> near, std::initializer_list<const char *> far) {
+            stamp(image, x - 8, y - 3, near, key);
+            stamp(image, x + 4, y - 3, far, key);
         };
         auto mouth = [&](int dx, std::initializer_list<const char *> rows) {
-            stamp(image, x + dx + 1, y + 11, rows, key);
+            stamp(image, x + dx, y + 10, rows, key);
         };
         auto blush = [&] {
-            stamp(image, x - 6, y + 7, {"BB.B"}, key);
-            stamp(image, x + 7, y + 7, {"B.BB"}, key);
+            stamp(image, x - 8, y + 8, {"BB.B"}, key);
+            stamp(image, x + 5, y + 8, {"B.BB"}, key);
         };
+        const auto open = {".KKKK.", "KKKKKK", ".WIWII", ".WIIII", ".WIiiI", "..iii."};
+        const auto openFar = {"KKKK.", "KKKKK", "IWII.", "IIII.", "iiII.", "iii.."};
+        // The nose, a touch of shade near the profile.
+        stamp(image, x + 10, y + 7, {"s", "s"}, key);
         switch (pose.face) {
         case Face::Calm:
-            nearEye({".KKKK", "KKKKK", ".WII.", ".III.", ".iii."});
-            farEye({"KKKK.", "KKKK", "WII.", "III.", "iii."});
+            nearEye(open);
+            farEye(openFar);
             blush();
-            mouth(4, {"KKK"});
+            mouth(4, {"K..K", ".KK."});
             break;
         case Face::Startled:
-            stamp(image, x - 6, y - 2, {".KKK."}, key);
-            stamp(image, x + 6, y - 2, {".KK."}, key);
-            nearEye({".KKK.", "KWWWK", "KWIWK", "KWWWK", ".KKK."});
-            farEye({".KK.", "KWWK", "KIWK", "KWWK", ".KK."});
-            mouth(4, {".K.", "KMK", "KMK", ".K."});
+            brows({"..KKK.", ".K...."}, {"KKK..", "...K."});
+            nearEye({".KKKK.", "KWWWWK", "KWWIWK", "KWWIWK", "KWWWWK", ".KKKK."});
+            farEye({".KKK.", "KWWWK", "KWIWK", "KWIWK", "KWWWK", ".KKK."});
+            mouth(4, {".KK.", "KMMK", "KMMK", ".KK."});
             break;
         case Face::Worried:
-            stamp(image, x - 6, y - 2, {"..KK.", "KK..."}, key);
-            stamp(image, x + 6, y - 2, {"KK..", "..KK"}, key);
-            nearEye({"", ".KKKK", ".WII.", ".III.", ".iii."});
-            farEye({"", "KKKK", "WII.", "III.", "iii."});
+            brows({"....KK", "..KK..", "KK...."}, {"KK...", "..KK.", "....K"});
+            nearEye(open);
+            farEye(openFar);
             blush();
             mouth(4, {".KK.", "K..K"});
             break;
         case Face::Fierce:
-            stamp(image, x - 7, y - 2, {"KK....", "..KKK."}, key);
-            stamp(image, x + 6, y - 2, {"..KK", "KK.."}, key);
-            nearEye({"", "KKKKK", ".WII.", ".III.", ".iii."});
-            farEye({"", "KKKK", "WII.", "III.", "iii."});
+            brows({"KK....", "..KK..", "....KK"}, {"...KK", ".KK..", "K...."});
+            nearEye({"", "KKKKKK", ".WIWII", ".WIIII", ".WIiiI", "..iii."});
+            farEye({"", "KKKKK", "IWII.", "IIII.", "iiII.", "iii.."});
             blush();
-            mouth(3, {"KKKKK", "KWWWK", ".KMK."});
+            mouth(3, {"KKKKK", "KWWWK", ".KMMK", "..KK."});
             break;
         case Face::Laughing:
-            nearEye({"", "..KK.", ".K..K", "K...."});
-            farEye({"", ".KK.", "K..K", "...."});
+            nearEye({"", "..KK..", ".K..K.", "K....K"});
+            farEye({"", ".KKK.", "K...K", "....."});
             blush();
-            mouth(3, {"KKKKK", "KMMMK", "KMTTK", ".KTK.", "..K.."});
+            mouth(3, {"KKKKKK", "KMMMMK", "KMMTTK", ".KTTK.", "..KK.."});
             break;
         case Face::Crying:
-            stamp(image, x - 6, y - 2, {"..KK.", "KK..."}, key);
-            stamp(image, x + 6, y - 2, {"KK..", "..KK"}, key);
-            nearEye({"", ".KKKK", ".WII.", ".III.", "EiiiE", ".E..E", ".E...", ".E..."});
-            farEye({"", "KKKK", "WII.", "III.", "Eii.", "E...", "E..."});
+            brows({"....KK", "..KK..", "KK...."}, {"KK...", "..KK.", "....K"});
+            nearEye({"", "KKKKKK", ".WIWII", ".WIIII", "EWIiiE", "E.iii.", "E....E", "E....E", ".....E"});
+            farEye({"", "KKKKK", "IWII.", "IIII.", "iiIIE", "iii.E", "....E", "....E"});
             mouth(4, {".KK.", "K..K"});
             break;
         case Face::Dazed:
-            nearEye({"KK...", "..KK.", "....K", "..KK.", "KK..."});
-            farEye({"..KK", "KK..", "K...", "KK..", "..KK"});
+            nearEye({"KK....", "..KK..", "....KK", "..KK..", "KK...."});
+            farEye({"...KK", ".KK..", "K....", ".KK..", "...KK"});
             blush();
-            mouth(4, {"KKK", "KMK", "KKK"});
+            mouth(4, {".KKK", "KMMK", "KMMK", "KKK."});
             break;
         }
     }
@@ -569,14 +595,16 @@ Pose poseOf(int element) {
         p.face = Face::Startled;
         p.farElbow = {68, 78};
         p.farHand = {76, 74};
-        p.nearElbow = {46, 92};
-        p.nearHand = {55, 96};
+        p.nearElbow = {44, 90};
+        p.nearHand = {50, 95};
         p.farKnee = {64, 134};
         p.farAnkle = {60, 163};
         p.farToe = {1, 0.6};
-        p.inFrontOfBody = [](QImage &image) { trayFaceOn(image, {64, 84}, 14, 18, -8); };
         p.inFrontOfAll = [](QImage &image) {
-            paint(image, Shape(PictureSize, ellipse({75, 71}, 3.4, 3.4)), Skin);
+            // Both hands grip the rim of the tray she hides behind.
+            trayFaceOn(image, {63, 84}, 15, 19, -8);
+            paint(image, Shape(PictureSize, ellipse({75, 70}, 3.4, 3.4)), Skin);
+            paint(image, Shape(PictureSize, ellipse({50, 95}, 3.4, 3.4)), Skin);
             // Lines of alarm around her face.
             for (QLineF mark : {QLineF(69, 32, 74, 28), QLineF(71, 40, 77, 40), QLineF(69, 48, 74, 52)}) {
                 QPainterPath line;
@@ -657,9 +685,9 @@ Pose poseOf(int element) {
         p.neck = {51, 63};
         p.face = Face::Fierce;
         p.nearLegOverSkirt = true;
-        p.hemLift = 12;
-        p.nearKnee = {75, 94};
-        p.nearAnkle = {73, 123};
+        p.hemLift = 14;
+        p.nearKnee = {73, 88};
+        p.nearAnkle = {76, 117};
         p.nearToe = {0.4, 1};
         p.farKnee = {57, 138};
         p.farAnkle = {57, 170};
