@@ -28,6 +28,7 @@ QPainterPath heartPath(QRectF box) {
 }
 
 constexpr int Supersample = 4;
+constexpr qreal Boldness = 1.3;
 
 // A brush stroke through smoothly joined points, in a glyph's 100 x 100 box; the brush swells
 // from `start` to `middle` and tapers to `end` (radii in box units).
@@ -85,9 +86,9 @@ void letter(Shape &shape, const Glyph &glyph, QPointF origin, qreal height, qrea
             const qreal radius = t < 0.5 ? stroke.start + (stroke.middle - stroke.start) * t * 2
                                          : stroke.middle + (stroke.end - stroke.middle) * (t - 0.5) * 2;
             const QPointF point = place.map(centre.pointAtPercent(t));
-            const qreal scale = Supersample * height / 100;
-            shape.add(capsule(previous, (previousRadius + grow * unitsPerPixel) * scale, point,
-                              (radius + grow * unitsPerPixel) * scale));
+            const qreal scale = Supersample * height / 100 * Boldness;
+            shape.add(capsule(previous, (previousRadius + grow * unitsPerPixel / Boldness) * scale, point,
+                              (radius + grow * unitsPerPixel / Boldness) * scale));
             previous = point;
             previousRadius = radius;
         }
@@ -239,8 +240,8 @@ QImage demoGirl(bool posing) {
     image.fill(Black);
     const QSize size = image.size();
     const QHash<char, QRgb> key = standardKey();
-    const qreal x0 = posing ? 21 : 21; // the middle of her body
-    const qreal y0 = posing ? -1 : 0;
+    const qreal x0 = 21; // the middle of her body
+    const qreal y0 = posing ? 2 : 3;
     auto at = [&](qreal x, qreal y) { return QPointF(x0 + x, y0 + y); };
     const QRgb skin = White, line = colour('G');
 
@@ -251,9 +252,9 @@ QImage demoGirl(bool posing) {
     paintWithin(image, hair, polygon({at(-14, 30), at(-9, 30), at(-9, 50), at(-14, 50)}), colour('P'));
 
     // Legs and shoes; the posing girl lifts her left foot behind her.
-    const QPointF rightFoot = at(4, 84);
-    const QPointF leftKnee = posing ? at(-4, 72) : at(-4, 72);
-    const QPointF leftFoot = posing ? at(-13, 76) : at(-4, 84);
+    const QPointF rightFoot = at(4, 81);
+    const QPointF leftKnee = posing ? at(-6, 70) : at(-4, 71);
+    const QPointF leftFoot = posing ? at(-12, 73) : at(-4, 81);
     Shape legs(size);
     legs.add(capsule(at(4, 60), 3, rightFoot, 2));
     legs.add(capsule(at(-4, 60), 3, leftKnee, 2.5));
@@ -261,7 +262,7 @@ QImage demoGirl(bool posing) {
     paint(image, legs, skin, line);
     Shape shoes(size);
     shoes.add(ellipse(rightFoot + QPointF(1, 1), 3, 2));
-    shoes.add(ellipse(leftFoot + (posing ? QPointF(-1, 1) : QPointF(1, 1)), 3, 2, posing ? -60 : 0));
+    shoes.add(ellipse(leftFoot + (posing ? QPointF(-2, 1) : QPointF(1, 1)), 3, 2, posing ? 45 : 0));
     paint(image, shoes, colour('R'), colour('m'));
 
     // Red and black plaid skirt.
@@ -276,8 +277,8 @@ QImage demoGirl(bool posing) {
             }
 
     // Arms: standing she holds the wand low across her body; posing she raises it high.
-    const QPointF rightHand = posing ? at(20, 14) : at(9, 50);
-    const QPointF rightElbow = posing ? at(16, 26) : at(12, 42);
+    const QPointF rightHand = posing ? at(20, 12) : at(9, 50);
+    const QPointF rightElbow = posing ? at(17, 23) : at(12, 42);
     const QPointF leftHand = posing ? at(-18, 38) : at(-5, 52);
     const QPointF leftElbow = posing ? at(-13, 33) : at(-10, 42);
     Shape arms(size);
@@ -301,9 +302,9 @@ QImage demoGirl(bool posing) {
     paint(image, bow, colour('R'), colour('m'));
 
     // The wand: cyan with a yellow star.
-    const QPointF wandEnd = posing ? at(27, 0) : at(-14, 64);
+    const QPointF wandEnd = posing ? at(28, 1) : at(-14, 64);
     QPainterPath wand;
-    wand.moveTo(posing ? at(18, 20) : at(13, 46));
+    wand.moveTo(posing ? at(17, 18) : at(13, 46));
     wand.lineTo(wandEnd);
     stroke(image, wand, colour('A'), 2);
     stamp(image, int(wandEnd.x()) - 2, int(wandEnd.y()) - 2, {"..Y..", ".YYY.", "YYWYY", ".YYY.", ".Y.Y."},
