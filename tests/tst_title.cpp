@@ -77,21 +77,23 @@ private Q_SLOTS:
         QFETCH(int, way);
         FakePlatform fake;
         writeDataFile(earnedFile);
+        QString focusedAtFirst;
         fake.onIdle = [&] {
             Form7 &title = ui::form<Form7>();
-            QWidget *start = &title.button(QStringLiteral("Command1"));
-            // Start is the first button in the tab order, so it has the focus.
-            if (title.focusWidget() != start) return;
+            QWidget *focused = title.focusWidget();
+            focusedAtFirst = focused ? focused->objectName() : QString();
             if (way == 0)
-                QTest::mouseClick(start, Qt::LeftButton);
-            else
-                pressKey(start, way == 1 ? Qt::Key_Return : Qt::Key_Space);
+                QTest::mouseClick(&title.button(QStringLiteral("Command1")), Qt::LeftButton);
+            else // the keys go where the focus is
+                pressKey(focused ? focused : &title, way == 1 ? Qt::Key_Return : Qt::Key_Space);
         };
         ui::showAndWait<Form7>();
         QVERIFY(!ui::isLoaded<Form7>());
         QVERIFY(!fake.ended);
         QVERIFY(fake.messageBoxes.isEmpty());
         QCOMPARE(dataFileBytes(), earnedFile);
+        // Start is first in the tab order; the labels before it take no focus.
+        QCOMPARE(focusedAtFirst, QStringLiteral("Command1"));
     }
 
     void endButtonAndEndMenuEndTheProgram_data() {
@@ -226,12 +228,22 @@ private Q_SLOTS:
         QCOMPARE(credit.wrappedLines().size(), 1);
     }
 
-    void titleLetteringIsShownUnscaled() {
+    void titleLetteringIsShownUnscaledOverTheWhiteWindow() {
         FakePlatform fake;
-        const ui::Image &lettering = ui::form<Form7>().image(QStringLiteral("Image1"));
-        QVERIFY(!lettering.picture().isNull());
+        Form7 &title = ui::form<Form7>();
+        const ui::Image &lettering = title.image(QStringLiteral("Image1"));
+        const QImage picture = lettering.picture().toImage();
+        QVERIFY(!picture.isNull());
         QCOMPARE(lettering.size(), QSize(350, 82));
-        QVERIFY(lettering.picture().hasAlphaChannel());
+        QCOMPARE(lettering.pos(), QPoint(0, 0));
+        // Where the lettering is transparent the window's white shows.
+        QPoint clear(-1, -1);
+        for (int y = 0; y < picture.height() && clear.x() < 0; ++y)
+            for (int x = 0; x < picture.width() && clear.x() < 0; ++x)
+                if (qAlpha(picture.pixel(x, y)) == 0) clear = QPoint(x, y);
+        QVERIFY(clear.x() >= 0);
+        const QImage window = title.grab().toImage();
+        QCOMPARE(QColor(window.pixel(lettering.mapTo(&title, clear))), QColor(Qt::white));
     }
 
 private:
