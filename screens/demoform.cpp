@@ -20,18 +20,19 @@ const ui::Colour Yellow = ui::rgb(255, 255, 0);
 
 // The maker's word mark "VEZMEL", leaning right, one colour per letter: elements
 // 1 to 19 of Line1, in the order the demo reveals them.
+// clang-format off
 const Segment wordMark[19] = {
-    {840, 300, 870, 900, Cyan},      {870, 900, 1140, 300, Cyan},     // V
-    {1350, 300, 1230, 900, Green},   {1350, 300, 1650, 300, Green},   // E
-    {1290, 600, 1530, 600, Green},   {1230, 900, 1530, 900, Green},   //
-    {1860, 300, 2160, 300, White},   {2160, 300, 1740, 900, White},   // Z
-    {1740, 900, 2040, 900, White},                                    //
-    {2250, 900, 2370, 300, Red},     {2370, 300, 2460, 600, Red},     // M
-    {2460, 600, 2670, 300, Red},     {2670, 300, 2550, 900, Red},     //
-    {2880, 300, 2760, 900, Magenta}, {2880, 300, 3180, 300, Magenta}, // E
-    {2820, 600, 3060, 600, Magenta}, {2760, 900, 3060, 900, Magenta}, //
-    {3390, 300, 3270, 900, Yellow},  {3270, 900, 3540, 900, Yellow},  // L
+    {840, 300, 870, 900, Cyan}, {870, 900, 1140, 300, Cyan},                                          // V
+    {1350, 300, 1230, 900, Green}, {1350, 300, 1650, 300, Green},
+        {1290, 600, 1530, 600, Green}, {1230, 900, 1530, 900, Green},                                 // E
+    {1860, 300, 2160, 300, White}, {2160, 300, 1740, 900, White}, {1740, 900, 2040, 900, White},      // Z
+    {2250, 900, 2370, 300, Red}, {2370, 300, 2460, 600, Red},
+        {2460, 600, 2670, 300, Red}, {2670, 300, 2550, 900, Red},                                     // M
+    {2880, 300, 2760, 900, Magenta}, {2880, 300, 3180, 300, Magenta},
+        {2820, 600, 3060, 600, Magenta}, {2760, 900, 3060, 900, Magenta},                             // E
+    {3390, 300, 3270, 900, Yellow}, {3270, 900, 3540, 900, Yellow},                                   // L
 };
+// clang-format on
 
 // One frame of the figure: the strokes it reveals, then its move relative to
 // where it stands and the holder whose picture it takes.
