@@ -56,7 +56,8 @@ private Q_SLOTS:
                             folder_.filePath(QStringLiteral("TVDEMO.WAV"))));
         QFile broken(folder_.filePath(QStringLiteral("Broken.wav")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("RIFF\x10\0\0\0WAVEthis is no wave at all", 36);
+        static const char garbage[] = "RIFF\x10\0\0\0WAVEthis is no wave at all";
+        QCOMPARE(broken.write(garbage, sizeof garbage - 1), qint64(sizeof garbage - 1));
         broken.close();
         QVERIFY(QDir::setCurrent(folder_.path()));
     }

@@ -57,11 +57,6 @@ SoundPlayer::SoundPlayer() {
 }
 
 SoundPlayer::~SoundPlayer() {
-    // Once the application is gone, so is the audio backend: leave the effect be.
-    if (!QCoreApplication::instance()) {
-        (void)effect_.release();
-        return;
-    }
     stop();
 }
 
@@ -86,24 +81,24 @@ void SoundPlayer::play(const QString &fileName, unsigned flags) {
 
 void SoundPlayer::start(const QUrl &url, bool defaultOnError) {
     stop();
-    // A fresh effect per request, so that no late news of an earlier one counts.
-    effect_ = std::make_unique<QSoundEffect>();
-    QSoundEffect *effect = effect_.get();
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect, defaultOnError] {
-        if (effect != effect_.get() || effect->status() != QSoundEffect::Error) return;
+    // A fresh effect per request: late news of an earlier one is easy to tell apart.
+    QSoundEffect *effect = new QSoundEffect(QCoreApplication::instance());
+    effect_ = effect;
+    QObject::connect(effect, &QSoundEffect::statusChanged, &context_, [this, effect, defaultOnError] {
+        if (effect != effect_ || effect->status() != QSoundEffect::Error) return;
         if (defaultOnError)
             start(defaultSound(), false);
         else
             stop();
     });
     effect->setSource(url);
-    if (effect == effect_.get()) effect->play();
+    if (effect == effect_) effect->play();
 }
 
 void SoundPlayer::stop() {
     if (!effect_) return;
-    QSoundEffect *effect = effect_.release();
-    effect->disconnect();
+    QSoundEffect *effect = effect_;
+    effect_ = nullptr;
     effect->stop();
     // It may be the sender of the signal being handled: delete it later.
     effect->deleteLater();

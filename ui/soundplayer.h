@@ -1,9 +1,9 @@
 #pragma once
+#include <QObject>
+#include <QPointer>
+#include <QSoundEffect>
 #include <QString>
 #include <QUrl>
-#include <memory>
-
-class QSoundEffect;
 
 namespace ui {
 
@@ -32,7 +32,10 @@ private:
     void start(const QUrl &url, bool defaultOnError);
     void stop();
 
-    std::unique_ptr<QSoundEffect> effect_;
+    // Owned by the application as well, so that no effect outlives it.
+    QPointer<QSoundEffect> effect_;
+    // Receives the effects' news; its end cuts them off from this player.
+    QObject context_;
 };
 
 } // namespace ui
