@@ -1,9 +1,8 @@
+#include "data/rankingfile.h"
 #include "fakeplatform.h"
 #include "game/playername.h"
 #include "game/tovek1.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtTest>
 #include <optional>
 
@@ -43,12 +42,13 @@ private Q_SLOTS:
         TOVEK1::InputPlayerName();
         QCOMPARE(TOVEK1::StaffName[0], stored);
         QCOMPARE(fake.inputBoxes.size(), 1);
-        // The ranking file is in code page 932: the name must come back from it as it is.
-        QStringEncoder encoder("windows-31j");
-        QStringDecoder decoder("windows-31j");
-        const QByteArray bytes = encoder.encode(stored);
-        QVERIFY(!encoder.hasError());
-        QCOMPARE(decoder.decode(bytes), stored);
+        // Whatever she typed, the ranking file gives the name back as it is shown.
+        QStringList values;
+        for (int k = 1; k <= 5; ++k)
+            values << u"12"_qs << u"120"_qs << (k == 3 ? stored : u"Reviv"_qs);
+        const data::EncodeResult encoded = data::encodeLines(values);
+        QVERIFY(encoded.ok);
+        QCOMPARE(data::readFields(encoded.bytes, 15).fields, values);
     }
 
     void boxAsksWithTheGamesPromptAndTitle() {
