@@ -120,6 +120,7 @@ private:
         const QPointF along = unit(hand - elbow);
         limb.add(ellipse(hand + along * 1.5, 3.4, 3.4));
         paint(image, limb, Skin);
+        shadeBackSide(limb, {capsule(shoulder, 3.8, elbow, 3.1), capsule(elbow, 3.1, hand, 2.6)});
         // A short puffed sleeve with a pink band at its hem.
         const QPointF upper = unit(elbow - shoulder);
         const qreal degrees = std::atan2(upper.y(), upper.x()) * 180 / M_PI;
@@ -130,11 +131,20 @@ private:
                     ClothShade);
     }
 
+    // Light comes from the front and above: the lower back edge of a limb is in shadow.
+    void shadeBackSide(const Shape &limb, const QList<QPainterPath> &parts) {
+        QPainterPath whole;
+        for (const QPainterPath &part : parts)
+            whole = whole.united(part);
+        paintWithin(image, limb, whole.subtracted(whole.translated(3, -2)), SkinShade);
+    }
+
     void leg(QPointF hip, QPointF knee, QPointF ankle, QPointF toe) {
         Shape limb(PictureSize);
         limb.add(capsule(hip, 6.5, knee, 4.6));
         limb.add(capsule(knee, 4.6, ankle, 3.4));
         paint(image, limb, Skin);
+        shadeBackSide(limb, {capsule(hip, 6.5, knee, 4.6), capsule(knee, 4.6, ankle, 3.4)});
         // Loose socks bunch up over the lower shin.
         const QPointF shin = ankle - knee;
         const QPointF top = knee + shin * 0.45;

@@ -13,9 +13,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -64,27 +67,44 @@ QList<Picture> allPictures() {
     return pictures;
 }
 
-// Every picture as its file decodes, at 1x and 4x, with its name and holder.
+// Every picture as its file decodes, at 1x and 4x, with its name and holder, flowed into rows.
 QImage contactSheet(const QList<Picture> &pictures) {
-    const int columns = 6;
-    const int cellWidth = 118 * 5 + 30;
-    const int cellHeight = 185 * 4 + 50;
-    const int rows = int(pictures.size() + columns - 1) / columns;
-    QImage sheet(columns * cellWidth, rows * cellHeight, QImage::Format_RGB32);
+    const int sheetWidth = 3000;
+    const int gap = 16;
+    QList<QImage> images;
+    QList<QRect> cells;
+    QPoint at(gap, gap);
+    int rowHeight = 0;
+    for (const Picture &picture : pictures) {
+        QImage image = QImage::fromData(picture.bytes);
+        if (image.isNull()) qFatal("%s does not decode", qPrintable(picture.file));
+        images << image.convertToFormat(QImage::Format_ARGB32);
+        const int label = QFontMetrics(QFont()).horizontalAdvance(picture.file + "  —  " + picture.holder);
+        const QSize cell(std::max(image.width() * 5 + 3 * gap, label), image.height() * 4 + 2 * gap);
+        if (at.x() + cell.width() > sheetWidth) {
+            at = QPoint(gap, at.y() + rowHeight + gap);
+            rowHeight = 0;
+        }
+        cells << QRect(at, cell);
+        at.rx() += cell.width() + gap;
+        rowHeight = std::max(rowHeight, cell.height());
+    }
+    QImage sheet(sheetWidth, at.y() + rowHeight + gap, QImage::Format_RGB32);
     sheet.fill(QColor(0x40, 0x40, 0x48));
     QPainter painter(&sheet);
+    painter.setPen(Qt::white);
+    // A pinkish backdrop shows where a picture is transparent.
+    const QColor backdrop(0xcc, 0x99, 0x99);
     for (int i = 0; i < pictures.size(); ++i) {
-        const QPoint cell((i % columns) * cellWidth + 10, (i / columns) * cellHeight + 10);
-        QImage image = QImage::fromData(pictures[i].bytes);
-        if (image.isNull()) qFatal("%s does not decode", qPrintable(pictures[i].file));
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        painter.setPen(Qt::white);
-        painter.drawText(cell + QPoint(0, 12), pictures[i].file + "  —  " + pictures[i].holder);
-        painter.fillRect(QRect(cell + QPoint(0, 20), image.size()), QColor(0xcc, 0x99, 0x99));
-        painter.drawImage(cell + QPoint(0, 20), image);
-        painter.fillRect(QRect(cell + QPoint(image.width() + 10, 20), image.size() * 4),
-                         QColor(0xcc, 0x99, 0x99));
-        painter.drawImage(cell + QPoint(image.width() + 10, 20), enlarged(image, 4));
+        const QImage &image = images[i];
+        const QPoint origin = cells[i].topLeft();
+        painter.drawText(origin + QPoint(0, 14), pictures[i].file + "  —  " + pictures[i].holder);
+        const QPoint small = origin + QPoint(0, 2 * gap);
+        const QPoint large = small + QPoint(image.width() + gap, 0);
+        painter.fillRect(QRect(small, image.size()), backdrop);
+        painter.drawImage(small, image);
+        painter.fillRect(QRect(large, image.size() * 4), backdrop);
+        painter.drawImage(large, enlarged(image, 4));
     }
     return sheet;
 }
