@@ -39,7 +39,7 @@ constexpr QRgb SteamShade = 0xff999999u;
 constexpr QRgb PinkBand = 0xffff66ccu;
 
 struct Look {
-    QRgb hair, hairLight, hairDark, iris, irisLight;
+    QRgb hair, hairLight, hairDark, strands, iris, irisLight;
     bool ponytail;
 };
 
@@ -347,6 +347,13 @@ private:
         // A band of shine across the crown.
         paintWithin(image, bangs, onHead(ellipse({0, -10}, 11, 3.2).subtracted(ellipse({0, -11.5}, 11, 3))),
                     look.hairLight);
+        for (QLineF strand : {QLineF(-8, -12, -6, -3), QLineF(-1, -15, -1, -5), QLineF(6, -14, 5, -4),
+                              QLineF(11, -10, 10, -2)}) {
+            QPainterPath line;
+            line.moveTo(strand.p1());
+            line.quadTo((strand.p1() + strand.p2()) / 2 + QPointF(-1.5, 0), strand.p2());
+            stroke(image, onHead(line), look.strands);
+        }
         if (look.ponytail)
             paint(image, Shape(PictureSize, onHead(ellipse({-13, -9}, 2.2, 3.5, 30))), PinkBand);
         features();
@@ -768,8 +775,10 @@ Pose poseOf(int element) {
 } // namespace
 
 QImage fightPicture(Fighter fighter, Uniform uniform, int pose) {
-    static const Look player{0xff000099u, 0xff3333ccu, 0xff000066u, 0xff0000ccu, 0xff6699ffu, false};
-    static const Look opponent{0xff003333u, 0xff336666u, 0xff000000u, 0xff006666u, 0xff339999u, true};
+    static const Look player{0xff000099u, 0xff3333ccu, 0xff000066u, 0xff000066u,
+                             0xff0000ccu, 0xff6699ffu, false};
+    static const Look opponent{0xff003333u, 0xff336666u, 0xff000000u, 0xff336666u,
+                               0xff006666u, 0xff339999u, true};
     static const Cloth pink{0xffff66ccu, 0xffff99ccu, 0xffcc3399u};
     static const Cloth orange{0xffff9900u, 0xffffcc00u, 0xffff6600u};
 
