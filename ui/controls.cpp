@@ -27,8 +27,11 @@ QColor resolveColour(const Colour &c, const QPalette &palette) {
 
 QFont makeFont(const FontDef &def) {
     QFont f(def.face);
-    f.setPixelSize(int(std::lround(def.points * 4.0 / 3.0)));
-    f.setBold(def.bold || def.face == QLatin1String("System"));
+    // "System" is a raster face of one size and weight: 16-pixel bold characters
+    // whatever the definition asks for (the ranking title fits its box only so).
+    const bool system = def.face == QLatin1String("System");
+    f.setPixelSize(system ? 16 : int(std::lround(def.points * 4.0 / 3.0)));
+    f.setBold(def.bold || system);
     f.setItalic(def.italic);
     f.setStyleStrategy(QFont::PreferDefault);
     return f;

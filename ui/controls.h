@@ -27,7 +27,8 @@ constexpr int toTwips(int pixels) {
 QColor resolveColour(const Colour &c, const QPalette &palette);
 
 // The font of a definition: face (mapped by font substitution), pixel size =
-// points x 4 / 3, weight and slant. "System" has no normal weight: always bold.
+// points x 4 / 3, weight and slant; "System" has one size and weight only, 16
+// pixels bold.
 QFont makeFont(const FontDef &def);
 
 // Position, size and visibility of a control in the game's terms: twips, measured

@@ -42,6 +42,13 @@ void addMenu(QMenuBar *bar, const MenuDef &title, QMap<QString, QAction *> &menu
         a->setObjectName(item.name);
         menus.insert(item.name, a);
     }
+    // Qt sizes an item without its "&" markers but elides it as if every marker
+    // after the first were drawn: leave room for them, or "…" eats the caption.
+    const QFontMetrics metrics(m->font());
+    int extra = 0;
+    for (const MenuDef &item : title.items)
+        extra = std::max(extra, int(item.caption.count(u'&') - 1) * metrics.horizontalAdvance(u'&'));
+    if (extra > 0) m->setMinimumWidth(m->sizeHint().width() + extra);
 }
 
 } // namespace
