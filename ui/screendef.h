@@ -1,6 +1,8 @@
 #pragma once
 // Screen definitions: every window of the game is data — its own properties,
 // then its controls in front-to-back order. Units are twips (15 to a pixel).
+// Definitions are written with designated initializers, which must follow the
+// order of the fields: a new field goes at the end of its struct.
 
 #include <QRgb>
 #include <QString>
