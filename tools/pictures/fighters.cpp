@@ -61,7 +61,8 @@ struct Pose {
     qreal flare = 0;
     qreal skirtLength = 28;
     bool nearLegOverSkirt = false;
-    std::function<void(QImage &)> behind, inFrontOfBody, inFrontOfAll;
+    // Props drawn over the body (before the near arm) and over everything.
+    std::function<void(QImage &)> inFrontOfBody, inFrontOfAll;
 };
 
 QPointF unit(QPointF v) {
@@ -90,7 +91,6 @@ public:
 
     void draw() {
         groundShadow();
-        if (pose.behind) pose.behind(image);
         if (look.ponytail) ponytail();
         arm(farShoulder, pose.farElbow, pose.farHand, 0.8);
         leg(farHip, pose.farKnee, pose.farAnkle, pose.farToe);
@@ -549,7 +549,7 @@ QPointF coffeePot(QImage &image, QPointF grip, qreal degrees) {
     paint(image, arm1, Plastic);
     Shape arm2(PictureSize, path(capsule(QPointF(0, 6), 1.5, QPointF(5, 6), 1.5)));
     paint(image, arm2, Plastic);
-    return at(21, -11);
+    return at(20, -10);
 }
 
 // Coffee flying out in an arc, as a stream breaking into drops.
@@ -677,16 +677,16 @@ Pose poseOf(int element) {
         p.head = {50, 46};
         p.neck = {52, 65};
         p.face = Face::Fierce;
-        p.nearElbow = {30, 46};
-        p.nearHand = {38, 21};
-        p.farElbow = {70, 82};
-        p.farHand = {65, 93};
+        p.farElbow = {70, 46};
+        p.farHand = {58, 22};
+        p.nearElbow = {35, 82};
+        p.nearHand = {46, 92};
         p.nearKnee = {44, 137};
         p.nearAnkle = {40, 170};
         p.farKnee = {62, 137};
         p.farAnkle = {66, 170};
         p.inFrontOfAll = [](QImage &image) {
-            const QPointF spout = coffeePot(image, {39, 16}, 25);
+            const QPointF spout = coffeePot(image, {57, 17}, 25);
             QList<QPointF> stream, drops;
             for (QPointF d : {QPointF(0, 0), QPointF(5, 1), QPointF(9, 5), QPointF(12, 11), QPointF(14, 19),
                               QPointF(15, 27)})

@@ -197,14 +197,9 @@ QImage demoMascot(bool wandOut) {
 
     // The wand stands at its right side; in the second frame the paw holds it further out.
     const int wandX = wandOut ? 37 : 31;
-    paint(image,
-          Shape(size, QRectF(wandX, 9, 2, 23).toRect().isEmpty()
-                          ? QPainterPath()
-                          : polygon({QPointF(wandX, 9), QPointF(wandX + 2, 9), QPointF(wandX + 2, 32),
-                                     QPointF(wandX, 32)})),
-          colour('A'), colour('A'));
-    for (int y = 10; y < 32; y += 3)
-        plot(image, wandX + 1, y, colour('t'));
+    for (int y = 9; y < 32; ++y)
+        for (int x = wandX; x < wandX + 2; ++x)
+            image.setPixel(x, y, colour(x == wandX || (y - 10) % 3 ? 'A' : 't'));
     stamp(image, wandX - 2, 2, {"...Y...", "..YYY..", "YYYWYYY", ".YYYYY.", "..YYY..", ".YY.YY.", ".Y...Y."},
           key);
 
