@@ -166,8 +166,9 @@ private Q_SLOTS:
         QCOMPARE(image.size(), size);
         const QSet<QRgb> colours = coloursOf(image);
         for (QRgb colour : including)
-            QVERIFY2(colours.contains(colour),
-                     qPrintable(QStringLiteral("#%1 missing").arg(colour & 0xffffff, 6, 16)));
+            QVERIFY2(
+                colours.contains(colour),
+                qPrintable(QStringLiteral("#%1 missing").arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
         const QList<QPoint> corners{
             {0, 0}, {size.width() - 1, 0}, {0, size.height() - 1}, {size.width() - 1, size.height() - 1}};
 
@@ -175,7 +176,7 @@ private Q_SLOTS:
             QVERIFY2(colours.size() <= 41, qPrintable(QString::number(colours.size()) + " colours"));
             for (QRgb colour : colours)
                 QVERIFY2(onSixLevels(colour),
-                         qPrintable(QStringLiteral("#%1").arg(colour & 0xffffff, 6, 16)));
+                         qPrintable(QStringLiteral("#%1").arg(colour & 0xffffff, 6, 16, QLatin1Char('0'))));
             for (QPoint corner : corners)
                 QCOMPARE(image.pixel(corner), qRgb(0xcc, 0xcc, 0xcc));
         }
