@@ -50,6 +50,11 @@ void FakePlatform::processEvents(double maxWait) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 
+    if (maxWait < 0 && onPlayerTurn && onPlayerTurn()) {
+        QCoreApplication::processEvents();
+        return;
+    }
+
     // Sleep as the real platform would: until the next thing happens.
     double until = maxWait >= 0 ? now + maxWait : -1;
     if (!scheduled_.empty() && (until < 0 || scheduled_.front().time < until))

@@ -29,6 +29,11 @@ public:
     // player looks at the screen and acts. Without one, such a wait throws.
     std::function<void()> onIdle;
 
+    // Called first whenever the game waits for the player, even while actions
+    // are scheduled (a player who does not wait for the clock): returns true if
+    // she did something, false to let the clock run on to the next event.
+    std::function<bool()> onPlayerTurn;
+
     struct MessageBoxCall {
         QString prompt;
         int style;

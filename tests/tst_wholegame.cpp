@@ -1,0 +1,373 @@
+// Whole games through the real windows and handlers, from the opening demo to
+// the ranking screen and back to the title, with a scripted player on the test
+// platform's virtual clock.
+#include "fakeplatform.h"
+#include "fight/form1.h"
+#include "fight/form5.h"
+#include "game/tovek1.h"
+#include "screens/demoform.h"
+#include "screens/form4.h"
+#include "screens/form6.h"
+#include "screens/form7.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray defaultFile = "2120021\r\n21200210\r\nVidovud\r\n"
+                               "1122\r\n112200\r\nVazov\r\n"
+                               "102\r\n120\r\nReviv\r\n"
+                               "10\r\n1\r\nZoze\r\n"
+                               "12\r\n112200\r\nZovadu\r\n";
+
+const QString consolation = QStringLiteral("おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。"
+                                           "また、あなたが来るのを待っています。");
+QString congratulation(const QString &name) {
+    return QStringLiteral("おめでとう。") + name +
+           QStringLiteral(
+               "。見事ベスト５に入る事が出来ましたね。次は、１位、正社員目指してがんばってくださいね。");
+}
+QString fullTime(const QString &name) {
+    return name + QStringLiteral("、よくがんばりましたね。これであなたは立派な正社員。"
+                                 "これからは店の看板娘としてがんばってね。");
+}
+
+QByteArray fileBytes() {
+    QFile f(QStringLiteral("TOVEK.TXT"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const QByteArray &bytes) {
+    QFile f(QStringLiteral("TOVEK.TXT"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+template <class F> bool showing() {
+    return ui::isLoaded<F>() && ui::form<F>().Visible();
+}
+
+// One game as the player plays it: what she does on the title screen, her name
+// and her two patterns (digits = move buttons).
+struct Game {
+    enum Title { Start, DataFileYes, DataFileNo, End };
+    QList<Title> title = {Start};
+    QString name;
+    QString attack = QStringLiteral("0");
+    QString defence = QStringLiteral("0");
+};
+
+// What the ranking screen showed when the player pressed OK.
+struct RankingSeen {
+    QString message;
+    QStringList names;
+};
+
+// A match as the announcement showed it.
+struct Announced {
+    int game;
+    QString opponent;
+    double at;
+};
+
+// The player in front of the screen: acts on whichever window waits for her,
+// and watches the announcements.
+class Player {
+public:
+    Player(FakePlatform &fake, QList<Game> games) : fake_(fake), games_(std::move(games)) {
+        fake_.onPlayerTurn = [this] { return act(); };
+        fake_.after(0.5, [this] { watch(); });
+    }
+
+    QList<RankingSeen> rankings;
+    QList<Announced> matches;
+    QList<QStringList> namesAfterDataFileMenu;
+    std::function<void()> beforeTitleStep; // e.g. someone edits the file outside the game
+
+    QStringList opponents(int game) const {
+        QStringList names;
+        for (const Announced &a : matches)
+            if (a.game == game) names << a.opponent;
+        return names;
+    }
+
+    // Acts on the window in front of her; false while only the demo runs.
+    bool act() {
+        if (showing<Form7>())
+            onTitle();
+        else if (showing<Form4>())
+            onPatternEntry();
+        else if (showing<Form6>())
+            onRanking();
+        else if (showing<Demoform>())
+            return false;
+        else
+            throw std::runtime_error("the game waits, but no window of the player is up");
+        return true;
+    }
+
+private:
+    void watch() {
+        if (showing<Form5>()) {
+            const QString name = ui::form<Form5>().label(QStringLiteral("Label2"), 1).caption();
+            if (matches.isEmpty() || fake_.now - matches.last().at > 3.0)
+                matches.append({current_, name, fake_.now});
+        }
+        if (current_ < games_.size()) fake_.after(0.5, [this] { watch(); });
+    }
+
+    void onTitle() {
+        if (beforeTitleStep) beforeTitleStep();
+        if (current_ >= games_.size() || games_[current_].title.isEmpty()) {
+            // No game left to play: end the program from the title screen.
+            ui::form<Form7>().button(QStringLiteral("Command2")).click();
+            return;
+        }
+        Game &game = games_[current_];
+        const Game::Title step = game.title.takeFirst();
+        switch (step) {
+        case Game::Start:
+            fake_.inputBoxAnswers.push_back(game.name);
+            ui::form<Form7>().button(QStringLiteral("Command1")).click();
+            break;
+        case Game::DataFileYes:
+        case Game::DataFileNo:
+            fake_.messageBoxAnswers.push_back(step == Game::DataFileYes ? ui::mb::Yes : ui::mb::No);
+            ui::form<Form7>().menu(QStringLiteral("DatafileMenu")).trigger();
+            namesAfterDataFileMenu.append(QStringList(TOVEK1::StaffName + 1, TOVEK1::StaffName + 6));
+            break;
+        case Game::End:
+            ui::form<Form7>().button(QStringLiteral("Command2")).click();
+            break;
+        }
+    }
+
+    void onPatternEntry() {
+        const Game &game = games_[current_];
+        const QString &pattern = TOVEK1::EntryMode == 1 ? game.attack : game.defence;
+        for (QChar digit : pattern)
+            ui::form<Form4>().button(QStringLiteral("Command1"), digit.digitValue()).click();
+        ui::form<Form4>().button(QStringLiteral("Command2")).click();
+    }
+
+    void onRanking() {
+        RankingSeen seen;
+        seen.message = ui::form<Form6>().label(QStringLiteral("Label4")).caption();
+        for (int k = 0; k < 5; ++k)
+            seen.names << ui::form<Form6>().label(QStringLiteral("Label3"), k).caption();
+        rankings.append(seen);
+        ++current_;
+        ui::form<Form6>().button(QStringLiteral("Command1")).click();
+    }
+
+    FakePlatform &fake_;
+    QList<Game> games_;
+    int current_ = 0;
+};
+
+// Plays until the program ends; true when it ended through the immediate end.
+bool runProgram() {
+    try {
+        TOVEK1::Main();
+    } catch (const ui::ProgramEnded &) {
+        return true;
+    }
+    return false;
+}
+
+const QStringList defaultNames{"Vidovud", "Vazov", "Reviv", "Zoze", "Zovadu"};
+
+} // namespace
+
+class TestWholeGame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setUpTestApplication(); }
+
+    void init() {
+        QVERIFY(dir_.isValid());
+        previous_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        QFile::remove(QStringLiteral("TOVEK.TXT"));
+        TOVEK1::ResetState();
+    }
+
+    void cleanup() {
+        ui::unload<Form1>();
+        ui::unload<Form4>();
+        ui::unload<Form5>();
+        ui::unload<Form6>();
+        ui::unload<Form7>();
+        ui::unload<Demoform>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(previous_);
+    }
+
+    void aFreshInstallStartsWithTheDefaultRanking() {
+        FakePlatform fake;
+        Player player(fake, {});
+        QVERIFY(runProgram());
+        QCOMPARE(fileBytes(), defaultFile);
+        QVERIFY(fake.messageBoxes.isEmpty());
+        // The demo ran its course (4.8 s) and its music was asked for once.
+        QCOMPARE(fake.sounds.size(), 1);
+        QCOMPARE(fake.sounds[0].fileName, QStringLiteral("TVDEMO.WAV"));
+        QVERIFY(fake.now - 36000.0 >= 4.8 - 1e-9);
+    }
+
+    void theRankingFollowsTheNumberOfWins_data() {
+        QTest::addColumn<QString>("defence");
+        QTest::addColumn<int>("wins");
+        QTest::addColumn<QStringList>("ranking");
+        // Attack "0" against the default opponents; the defence decides how far she gets.
+        QTest::newRow("no win") << "0" << 0 << defaultNames;
+        QTest::newRow("two wins") << "021" << 2 << QStringList{"Vidovud", "Vazov", "Reviv", "Pia", "Zoze"};
+        QTest::newRow("four wins") << "1" << 4 << QStringList{"Vidovud", "Pia", "Vazov", "Reviv", "Zoze"};
+        QTest::newRow("five wins") << "102" << 5 << QStringList{"Pia", "Vidovud", "Vazov", "Reviv", "Zoze"};
+    }
+    void theRankingFollowsTheNumberOfWins() {
+        QFETCH(QString, defence);
+        QFETCH(int, wins);
+        QFETCH(QStringList, ranking);
+        // A file with LF line ends loads the same; the OK button writes it back in the classic form.
+        QByteArray lfOnly = defaultFile;
+        lfOnly.replace("\r\n", "\n");
+        writeFile(lfOnly);
+
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = defence}});
+        QVERIFY(runProgram());
+
+        QCOMPARE(player.rankings.size(), 1);
+        QCOMPARE(player.rankings[0].names, ranking);
+        const QString message = wins == 0   ? consolation
+                                : wins == 5 ? fullTime(QStringLiteral("Pia"))
+                                            : congratulation(QStringLiteral("Pia"));
+        QCOMPARE(player.rankings[0].message, message);
+        const QStringList ladder{"Zovadu", "Zoze", "Reviv", "Vazov", "Vidovud"};
+        QCOMPARE(player.opponents(0), ladder.mid(0, std::min(wins + 1, 5)));
+
+        // The saved file: the five rows in order, the player with her patterns.
+        const QMap<QString, QByteArray> rows{{"Vidovud", "2120021\r\n21200210\r\nVidovud\r\n"},
+                                             {"Vazov", "1122\r\n112200\r\nVazov\r\n"},
+                                             {"Reviv", "102\r\n120\r\nReviv\r\n"},
+                                             {"Zoze", "10\r\n1\r\nZoze\r\n"},
+                                             {"Zovadu", "12\r\n112200\r\nZovadu\r\n"},
+                                             {"Pia", "0\r\n" + defence.toLatin1() + "\r\nPia\r\n"}};
+        QByteArray saved;
+        for (const QString &name : ranking)
+            saved += rows[name];
+        QCOMPARE(fileBytes(), saved);
+    }
+
+    void theNextGameFightsTheRankingTheLastOneLeft() {
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("102")},
+                             Game{.name = QStringLiteral("Quin"), .defence = QStringLiteral("102")}});
+        QVERIFY(runProgram());
+
+        QCOMPARE(player.rankings.size(), 2);
+        // Game 2 starts against the new fifth place and climbs to Pia, who fights
+        // with the patterns she entered and, starting first, beats her own copy.
+        QCOMPARE(player.opponents(1), (QStringList{"Zoze", "Reviv", "Vazov", "Vidovud", "Pia"}));
+        QCOMPARE(player.rankings[1].names, (QStringList{"Pia", "Quin", "Vidovud", "Vazov", "Reviv"}));
+        QCOMPARE(player.rankings[1].message, congratulation(QStringLiteral("Quin")));
+        QCOMPARE(TOVEK1::AttackPattern[1], QStringLiteral("0"));
+        QCOMPARE(TOVEK1::DefencePattern[1], QStringLiteral("102"));
+    }
+
+    void theDataFileMenuBetweenGamesRereadsOrRewrites() {
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("021")},
+                             Game{.title = {Game::DataFileNo, Game::DataFileYes, Game::End}}});
+        // Someone edits the saved ranking outside the game before the menu is used.
+        const QByteArray edited =
+            "0\r\n0\r\nA\r\n0\r\n0\r\nB\r\n0\r\n0\r\nC\r\n0\r\n0\r\nD\r\n0\r\n0\r\nRuth\r\n";
+        player.beforeTitleStep = [&] {
+            if (player.rankings.size() == 1 && player.namesAfterDataFileMenu.isEmpty()) {
+                QCOMPARE(TOVEK1::StaffName[4], QStringLiteral("Pia"));
+                writeFile(edited);
+            }
+        };
+        QVERIFY(runProgram());
+
+        QCOMPARE(fake.messageBoxes.size(), 2);
+        // No: the file stays as edited and is read again; Yes: the default comes back and is read.
+        QCOMPARE(player.namesAfterDataFileMenu.value(0), (QStringList{"A", "B", "C", "D", "Ruth"}));
+        QCOMPARE(player.namesAfterDataFileMenu.value(1), defaultNames);
+        QCOMPARE(fileBytes(), defaultFile);
+    }
+
+    void endOnTheTitleScreenLeavesTheFileAlone() {
+        const QByteArray earned = QByteArray(defaultFile).replace("Zovadu", "Ruth");
+        writeFile(earned);
+        FakePlatform fake;
+        Player player(fake, {Game{.title = {Game::End}}});
+        QVERIFY(runProgram());
+        QVERIFY(fake.ended);
+        QCOMPARE(TOVEK1::StaffName[5], QStringLiteral("Ruth"));
+        QCOMPARE(fileBytes(), earned);
+    }
+
+    void closingTheFightWindowEndsTheProgramAndSavesNothing() {
+        writeFile(defaultFile);
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("102")}});
+        bool closed = false;
+        player.beforeTitleStep = [&] {
+            if (closed) QFAIL("the program went on after its fight window was closed");
+        };
+        // Well into the second match, the user closes the fight window.
+        fake.at(fake.now + 70, [&] {
+            QVERIFY(showing<Form1>());
+            QCOMPARE(player.opponents(0).size(), 2);
+            closed = true;
+            ui::form<Form1>().close();
+        });
+        QVERIFY(runProgram());
+        QVERIFY(closed);
+        QVERIFY(fake.ended);
+        QVERIFY(player.rankings.isEmpty());
+        QCOMPARE(fileBytes(), defaultFile);
+    }
+
+    void aTildeDuringTheFinalPicturesTakesEffectInTheNextGamesFirstTurn() {
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("102")},
+                             Game{.name = QStringLiteral("Quin"), .defence = QStringLiteral("0")}});
+        // "~" once the fifth match is won, while the final pictures alternate.
+        bool typed = false;
+        std::function<void()> lookForFinalPictures = [&] {
+            if (TOVEK1::Stage == 0 && showing<Form1>()) {
+                QTest::keyClick(&ui::form<Form1>().pictureBox(QStringLiteral("Picture1")), '~');
+                QCOMPARE(TOVEK1::TildeHit, TOVEK1::True);
+                typed = true;
+                return;
+            }
+            fake.after(0.5, lookForFinalPictures);
+        };
+        fake.after(0.5, lookForFinalPictures);
+        QVERIFY(runProgram());
+        QVERIFY(typed);
+
+        // Game 2, first match: Quin's attack hits Zoze every time. The key leaves
+        // Zoze 1 after the first turn, so the second turn ends the match: 3 s of
+        // announcement, two turns of 3 s and the flow's 2 s until the next one.
+        const QList<Announced> &m = player.matches;
+        int first = -1;
+        for (int i = 0; i < m.size(); ++i)
+            if (m[i].game == 1 && first < 0) first = i;
+        QVERIFY(first >= 0 && first + 1 < m.size());
+        QCOMPARE(m[first].opponent, QStringLiteral("Zoze"));
+        QVERIFY2(qAbs(m[first + 1].at - m[first].at - 11.0) <= 1.0,
+                 qPrintable(QString::number(m[first + 1].at - m[first].at)));
+        QCOMPARE(TOVEK1::TildeHit, TOVEK1::False);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+QTEST_MAIN(TestWholeGame)
+#include "tst_wholegame.moc"
