@@ -22,7 +22,9 @@ struct Colour {
     QRgb rgb = 0;
     friend bool operator==(const Colour &, const Colour &) = default;
 };
-constexpr Colour rgb(int r, int g, int b) { return {Colour::Rgb, qRgb(r, g, b)}; }
+constexpr Colour rgb(int r, int g, int b) {
+    return {Colour::Rgb, qRgb(r, g, b)};
+}
 inline constexpr Colour SysWindowBackground{Colour::WindowBackground, 0};
 inline constexpr Colour SysWindowText{Colour::WindowText, 0};
 inline constexpr Colour SysButtonFace{Colour::ButtonFace, 0};
