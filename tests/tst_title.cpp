@@ -107,10 +107,12 @@ private Q_SLOTS:
         writeDataFile(earnedFile);
         fake.onIdle = [&] {
             Form7 &title = ui::form<Form7>();
+            // The signals themselves: the end must not unwind through Qt's own
+            // event code, which is built without exception cleanups.
             if (byMenu)
-                title.menu(QStringLiteral("EndMenu")).trigger();
+                Q_EMIT title.menu(QStringLiteral("EndMenu")).triggered();
             else
-                QTest::mouseClick(&title.button(QStringLiteral("Command2")), Qt::LeftButton);
+                Q_EMIT title.button(QStringLiteral("Command2")).clicked();
         };
         QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, ui::showAndWait<Form7>());
         QVERIFY(fake.ended);
