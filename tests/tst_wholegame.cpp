@@ -9,6 +9,7 @@
 #include "screens/form4.h"
 #include "screens/form6.h"
 #include "screens/form7.h"
+#include "scriptedplayer.h"
 
 #include <QtTest>
 
@@ -41,138 +42,6 @@ void writeFile(const QByteArray &bytes) {
     QFile f(QStringLiteral("TOVEK.TXT"));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-template <class F> bool showing() {
-    return ui::isLoaded<F>() && ui::form<F>().Visible();
-}
-
-// One game as the player plays it: what she does on the title screen, her name
-// and her two patterns (digits = move buttons).
-struct Game {
-    enum Title { Start, DataFileYes, DataFileNo, End };
-    QList<Title> title = {Start};
-    QString name;
-    QString attack = QStringLiteral("0");
-    QString defence = QStringLiteral("0");
-};
-
-// What the ranking screen showed when the player pressed OK.
-struct RankingSeen {
-    QString message;
-    QStringList names;
-};
-
-// A match as the announcement showed it.
-struct Announced {
-    int game;
-    QString opponent;
-    double at;
-};
-
-// The player in front of the screen: acts on whichever window waits for her,
-// and watches the announcements.
-class Player {
-public:
-    Player(FakePlatform &fake, QList<Game> games) : fake_(fake), games_(std::move(games)) {
-        fake_.onPlayerTurn = [this] { return act(); };
-        fake_.after(0.5, [this] { watch(); });
-    }
-
-    QList<RankingSeen> rankings;
-    QList<Announced> matches;
-    QList<QStringList> namesAfterDataFileMenu;
-    std::function<void()> beforeTitleStep; // e.g. someone edits the file outside the game
-
-    QStringList opponents(int game) const {
-        QStringList names;
-        for (const Announced &a : matches)
-            if (a.game == game) names << a.opponent;
-        return names;
-    }
-
-    // Acts on the window in front of her; false while only the demo runs.
-    bool act() {
-        if (showing<Form7>())
-            onTitle();
-        else if (showing<Form4>())
-            onPatternEntry();
-        else if (showing<Form6>())
-            onRanking();
-        else if (showing<Demoform>())
-            return false;
-        else
-            throw std::runtime_error("the game waits, but no window of the player is up");
-        return true;
-    }
-
-private:
-    void watch() {
-        if (showing<Form5>()) {
-            const QString name = ui::form<Form5>().label(QStringLiteral("Label2"), 1).caption();
-            if (matches.isEmpty() || fake_.now - matches.last().at > 3.0)
-                matches.append({current_, name, fake_.now});
-        }
-        if (current_ < games_.size()) fake_.after(0.5, [this] { watch(); });
-    }
-
-    void onTitle() {
-        if (beforeTitleStep) beforeTitleStep();
-        if (current_ >= games_.size() || games_[current_].title.isEmpty()) {
-            // No game left to play: end the program from the title screen.
-            ui::form<Form7>().button(QStringLiteral("Command2")).click();
-            return;
-        }
-        Game &game = games_[current_];
-        const Game::Title step = game.title.takeFirst();
-        switch (step) {
-        case Game::Start:
-            fake_.inputBoxAnswers.push_back(game.name);
-            ui::form<Form7>().button(QStringLiteral("Command1")).click();
-            break;
-        case Game::DataFileYes:
-        case Game::DataFileNo:
-            fake_.messageBoxAnswers.push_back(step == Game::DataFileYes ? ui::mb::Yes : ui::mb::No);
-            ui::form<Form7>().menu(QStringLiteral("DatafileMenu")).trigger();
-            namesAfterDataFileMenu.append(QStringList(TOVEK1::StaffName + 1, TOVEK1::StaffName + 6));
-            break;
-        case Game::End:
-            ui::form<Form7>().button(QStringLiteral("Command2")).click();
-            break;
-        }
-    }
-
-    void onPatternEntry() {
-        const Game &game = games_[current_];
-        const QString &pattern = TOVEK1::EntryMode == 1 ? game.attack : game.defence;
-        for (QChar digit : pattern)
-            ui::form<Form4>().button(QStringLiteral("Command1"), digit.digitValue()).click();
-        ui::form<Form4>().button(QStringLiteral("Command2")).click();
-    }
-
-    void onRanking() {
-        RankingSeen seen;
-        seen.message = ui::form<Form6>().label(QStringLiteral("Label4")).caption();
-        for (int k = 0; k < 5; ++k)
-            seen.names << ui::form<Form6>().label(QStringLiteral("Label3"), k).caption();
-        rankings.append(seen);
-        ++current_;
-        ui::form<Form6>().button(QStringLiteral("Command1")).click();
-    }
-
-    FakePlatform &fake_;
-    QList<Game> games_;
-    int current_ = 0;
-};
-
-// Plays until the program ends; true when it ended through the immediate end.
-bool runProgram() {
-    try {
-        TOVEK1::Main();
-    } catch (const ui::ProgramEnded &) {
-        return true;
-    }
-    return false;
 }
 
 const QStringList defaultNames{"Vidovud", "Vazov", "Reviv", "Zoze", "Zovadu"};

@@ -9,7 +9,7 @@ build=${1:-$root/build}
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
-  libicu-dev libgif-dev
+  libicu-dev libgif-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   xvfb xauth xdotool
 )
