@@ -16,6 +16,7 @@ if [ -z "${KELEVAN_BENCH_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 b=$root/build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
