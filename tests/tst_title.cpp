@@ -1,17 +1,12 @@
 #include "fakeplatform.h"
 #include "game/tovek1.h"
+#include "rankingfixture.h"
 #include "screens/form7.h"
 #include "ui/qtplatform.h"
 
 #include <QtTest>
 
 namespace {
-
-const QByteArray defaultFile = "2120021\r\n21200210\r\nVidovud\r\n"
-                               "1122\r\n112200\r\nVazov\r\n"
-                               "102\r\n120\r\nReviv\r\n"
-                               "10\r\n1\r\nZoze\r\n"
-                               "12\r\n112200\r\nZovadu\r\n";
 
 // A ranking earned in play, and the same file edited outside the game.
 const QByteArray earnedFile = "012\r\n210\r\nMira\r\n"
@@ -28,18 +23,6 @@ const QByteArray editedFile = "012\r\n210\r\nMira\r\n"
 const QString dataFilePrompt =
     QStringLiteral("このコマンドを実行すると今までに作成したデータファイルを上書きして新しい"
                    "ファイルを作成します。よろしいですね？");
-
-void writeDataFile(const QByteArray &bytes) {
-    QFile f(QStringLiteral("TOVEK.TXT"));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray dataFileBytes() {
-    QFile f(QStringLiteral("TOVEK.TXT"));
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("(missing)");
-    return f.readAll();
-}
 
 void pressKey(QWidget *w, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -76,7 +59,7 @@ private Q_SLOTS:
     void startLetsTheFlowGoOn() {
         QFETCH(int, way);
         FakePlatform fake;
-        writeDataFile(earnedFile);
+        QVERIFY(writeRankingFile(earnedFile));
         QString focusedAtFirst;
         fake.onIdle = [&] {
             Form7 &title = ui::form<Form7>();
@@ -91,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(!ui::isLoaded<Form7>());
         QVERIFY(!fake.ended);
         QVERIFY(fake.messageBoxes.isEmpty());
-        QCOMPARE(dataFileBytes(), earnedFile);
+        QCOMPARE(rankingFileBytes(), earnedFile);
         // Start is first in the tab order; the labels before it take no focus.
         QCOMPARE(focusedAtFirst, QStringLiteral("Command1"));
     }
@@ -104,7 +87,7 @@ private Q_SLOTS:
     void endButtonAndEndMenuEndTheProgram() {
         QFETCH(bool, byMenu);
         FakePlatform fake;
-        writeDataFile(earnedFile);
+        QVERIFY(writeRankingFile(earnedFile));
         fake.onIdle = [&] {
             Form7 &title = ui::form<Form7>();
             // The signals themselves: the end must not unwind through Qt's own
@@ -117,7 +100,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, ui::showAndWait<Form7>());
         QVERIFY(fake.ended);
         QVERIFY(fake.messageBoxes.isEmpty());
-        QCOMPARE(dataFileBytes(), earnedFile);
+        QCOMPARE(rankingFileBytes(), earnedFile);
     }
 
     void dataFileMenuAsksThenRereadsTheFile_data() {
@@ -127,7 +110,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstOpponent");
         QTest::addColumn<QString>("firstOpponentAttack");
         // Yes: the default ranking replaces the earned one.
-        QTest::newRow("Yes") << int(ui::mb::Yes) << defaultFile << "Vidovud"
+        QTest::newRow("Yes") << int(ui::mb::Yes) << DefaultRankingFile << "Vidovud"
                              << "Zovadu"
                              << "12";
         // No (the box's default): the file stays, and the outside edit is read in.
@@ -142,10 +125,10 @@ private Q_SLOTS:
         QFETCH(QString, firstOpponent);
         QFETCH(QString, firstOpponentAttack);
         FakePlatform fake;
-        writeDataFile(earnedFile);
+        QVERIFY(writeRankingFile(earnedFile));
         TOVEK1::LoadDataFile();
         QCOMPARE(TOVEK1::StaffName[5], QStringLiteral("Quin"));
-        writeDataFile(editedFile);
+        QVERIFY(writeRankingFile(editedFile));
         if (answer >= 0) fake.messageBoxAnswers.push_back(answer);
 
         Form7 &title = ui::form<Form7>();
@@ -156,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(fake.messageBoxes[0].prompt, dataFilePrompt);
         QCOMPARE(fake.messageBoxes[0].title, QStringLiteral("ファイル作成メニュー"));
         QCOMPARE(fake.messageBoxes[0].style, 308);
-        QCOMPARE(dataFileBytes(), fileAfter);
+        QCOMPARE(rankingFileBytes(), fileAfter);
         QCOMPARE(TOVEK1::StaffName[1], firstPlace);
         QCOMPARE(TOVEK1::StaffName[5], firstOpponent);
         QCOMPARE(TOVEK1::AttackPattern[5], firstOpponentAttack);

@@ -5,6 +5,7 @@
 #include "fight/form1.h"
 #include "fight/form5.h"
 #include "game/tovek1.h"
+#include "rankingfixture.h"
 #include "screens/demoform.h"
 #include "screens/form4.h"
 #include "screens/form6.h"
@@ -14,12 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-const QByteArray defaultFile = "2120021\r\n21200210\r\nVidovud\r\n"
-                               "1122\r\n112200\r\nVazov\r\n"
-                               "102\r\n120\r\nReviv\r\n"
-                               "10\r\n1\r\nZoze\r\n"
-                               "12\r\n112200\r\nZovadu\r\n";
 
 const QString consolation = QStringLiteral("おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。"
                                            "また、あなたが来るのを待っています。");
@@ -31,17 +26,6 @@ QString congratulation(const QString &name) {
 QString fullTime(const QString &name) {
     return name + QStringLiteral("、よくがんばりましたね。これであなたは立派な正社員。"
                                  "これからは店の看板娘としてがんばってね。");
-}
-
-QByteArray fileBytes() {
-    QFile f(QStringLiteral("TOVEK.TXT"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void writeFile(const QByteArray &bytes) {
-    QFile f(QStringLiteral("TOVEK.TXT"));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 const QStringList defaultNames{"Vidovud", "Vazov", "Reviv", "Zoze", "Zovadu"};
@@ -76,7 +60,7 @@ private Q_SLOTS:
         FakePlatform fake;
         Player player(fake, {});
         QVERIFY(runProgram());
-        QCOMPARE(fileBytes(), defaultFile);
+        QCOMPARE(rankingFileBytes(), DefaultRankingFile);
         QVERIFY(fake.messageBoxes.isEmpty());
         // The demo ran its course (4.8 s) and its music was asked for once.
         QCOMPARE(fake.sounds.size(), 1);
@@ -99,9 +83,9 @@ private Q_SLOTS:
         QFETCH(int, wins);
         QFETCH(QStringList, ranking);
         // A file with LF line ends loads the same; the OK button writes it back in the classic form.
-        QByteArray lfOnly = defaultFile;
+        QByteArray lfOnly = DefaultRankingFile;
         lfOnly.replace("\r\n", "\n");
-        writeFile(lfOnly);
+        QVERIFY(writeRankingFile(lfOnly));
 
         FakePlatform fake;
         Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = defence}});
@@ -126,7 +110,7 @@ private Q_SLOTS:
         QByteArray saved;
         for (const QString &name : ranking)
             saved += rows[name];
-        QCOMPARE(fileBytes(), saved);
+        QCOMPARE(rankingFileBytes(), saved);
     }
 
     void theNextGameFightsTheRankingTheLastOneLeft() {
@@ -155,7 +139,7 @@ private Q_SLOTS:
         player.beforeTitleStep = [&] {
             if (player.rankings.size() == 1 && player.namesAfterDataFileMenu.isEmpty()) {
                 QCOMPARE(TOVEK1::StaffName[4], QStringLiteral("Pia"));
-                writeFile(edited);
+                QVERIFY(writeRankingFile(edited));
             }
         };
         QVERIFY(runProgram());
@@ -164,22 +148,22 @@ private Q_SLOTS:
         // No: the file stays as edited and is read again; Yes: the default comes back and is read.
         QCOMPARE(player.namesAfterDataFileMenu.value(0), (QStringList{"A", "B", "C", "D", "Ruth"}));
         QCOMPARE(player.namesAfterDataFileMenu.value(1), defaultNames);
-        QCOMPARE(fileBytes(), defaultFile);
+        QCOMPARE(rankingFileBytes(), DefaultRankingFile);
     }
 
     void endOnTheTitleScreenLeavesTheFileAlone() {
-        const QByteArray earned = QByteArray(defaultFile).replace("Zovadu", "Ruth");
-        writeFile(earned);
+        const QByteArray earned = QByteArray(DefaultRankingFile).replace("Zovadu", "Ruth");
+        QVERIFY(writeRankingFile(earned));
         FakePlatform fake;
         Player player(fake, {Game{.title = {Game::End}}});
         QVERIFY(runProgram());
         QVERIFY(fake.ended);
         QCOMPARE(TOVEK1::StaffName[5], QStringLiteral("Ruth"));
-        QCOMPARE(fileBytes(), earned);
+        QCOMPARE(rankingFileBytes(), earned);
     }
 
     void closingTheFightWindowEndsTheProgramAndSavesNothing() {
-        writeFile(defaultFile);
+        QVERIFY(writeRankingFile(DefaultRankingFile));
         FakePlatform fake;
         Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("102")}});
         bool closed = false;
@@ -197,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(closed);
         QVERIFY(fake.ended);
         QVERIFY(player.rankings.isEmpty());
-        QCOMPARE(fileBytes(), defaultFile);
+        QCOMPARE(rankingFileBytes(), DefaultRankingFile);
     }
 
     void aTildeDuringTheFinalPicturesTakesEffectInTheNextGamesFirstTurn() {

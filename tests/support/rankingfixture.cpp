@@ -1,0 +1,19 @@
+#include "rankingfixture.h"
+
+#include <QFile>
+
+const QByteArray DefaultRankingFile = "2120021\r\n21200210\r\nVidovud\r\n"
+                                      "1122\r\n112200\r\nVazov\r\n"
+                                      "102\r\n120\r\nReviv\r\n"
+                                      "10\r\n1\r\nZoze\r\n"
+                                      "12\r\n112200\r\nZovadu\r\n";
+
+QByteArray rankingFileBytes() {
+    QFile f(QStringLiteral("TOVEK.TXT"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+bool writeRankingFile(const QByteArray &bytes) {
+    QFile f(QStringLiteral("TOVEK.TXT"));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
