@@ -26,7 +26,7 @@ enum Style : int {
 enum Result : int { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
 } // namespace mb
 
-// sndPlaySound flags.
+// Flags of a sound request: play asynchronously; no default sound for a missing file.
 namespace snd {
 enum Flags : unsigned { Async = 1, NoDefault = 2 };
 }
