@@ -152,6 +152,12 @@ QByteArray toCodePage932(QStringView text, bool *ok) {
     return bytes;
 }
 
+bool codePage932Holds(QStringView text) {
+    bool encoded = false, decoded = false;
+    const QByteArray bytes = toCodePage932(text, &encoded);
+    return encoded && fromCodePage932(bytes, &decoded) == text && decoded;
+}
+
 ReadResult readFields(QByteArrayView bytes, int count) {
     ReadResult result;
     FieldReader reader(bytes);

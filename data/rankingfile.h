@@ -49,6 +49,10 @@ ReadResult readFile(const QString &path, int count);
 QString fromCodePage932(QByteArrayView bytes, bool *ok);
 QByteArray toCodePage932(QStringView text, bool *ok);
 
+// True when code page 932 holds `text` exactly: it encodes, and decodes back to
+// the same text (some characters encode only by a best fit to another one).
+bool codePage932Holds(QStringView text);
+
 struct EncodeResult {
     bool ok = false;
     QByteArray bytes;   // one line per value, each ended by CR LF

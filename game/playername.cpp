@@ -1,22 +1,12 @@
 #include "game/playername.h"
 
+#include "data/rankingfile.h"
+
 #include <QList>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace game {
 
 namespace {
-
-bool codePage932Holds(const QString &text) {
-    QStringEncoder encoder("windows-31j");
-    QStringDecoder decoder("windows-31j");
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError()) return false;
-    // Some characters encode only by a best fit and come back as another one.
-    const QString back = decoder.decode(bytes);
-    return !decoder.hasError() && back == text;
-}
 
 char32_t lookAlike(char32_t c) {
     switch (c) {
@@ -46,10 +36,10 @@ char32_t lookAlike(char32_t c) {
 QString storableCharacter(char32_t c) {
     const QString one = QString::fromUcs4(&c, 1);
     if (c < 0x20 || c == 0x7F) return QStringLiteral("?");
-    if (codePage932Holds(one)) return one;
+    if (data::codePage932Holds(one)) return one;
     if (QChar::category(c) == QChar::Mark_NonSpacing) return QString();
     const QString decomposed = one.normalized(QString::NormalizationForm_D);
-    if (decomposed != one && codePage932Holds(decomposed.first(1))) return decomposed.first(1);
+    if (decomposed != one && data::codePage932Holds(decomposed.first(1))) return decomposed.first(1);
     return QStringLiteral("?");
 }
 

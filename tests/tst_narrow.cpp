@@ -1,21 +1,7 @@
+#include "data/rankingfile.h"
 #include "ui/narrow.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtTest>
-
-namespace {
-
-bool codePage932Holds(const QString &text) {
-    QStringEncoder encoder("windows-31j");
-    QStringDecoder decoder("windows-31j");
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError()) return false;
-    const QString back = decoder.decode(bytes);
-    return !decoder.hasError() && back == text;
-}
-
-} // namespace
 
 class TestNarrow : public QObject {
     Q_OBJECT
@@ -62,11 +48,13 @@ private Q_SLOTS:
         QStringList lost;
         for (char16_t c = 0x20; c < 0xD800; ++c) {
             const QString one(QChar{c});
-            if (codePage932Holds(one) && !codePage932Holds(ui::narrowFullWidth(one))) lost.append(one);
+            if (data::codePage932Holds(one) && !data::codePage932Holds(ui::narrowFullWidth(one)))
+                lost.append(one);
         }
         for (char16_t c = 0xE000; c != 0; ++c) {
             const QString one(QChar{c});
-            if (codePage932Holds(one) && !codePage932Holds(ui::narrowFullWidth(one))) lost.append(one);
+            if (data::codePage932Holds(one) && !data::codePage932Holds(ui::narrowFullWidth(one)))
+                lost.append(one);
         }
         QCOMPARE(lost.join(u' '), QString());
     }
