@@ -7,19 +7,19 @@
 
 namespace fight {
 
-double roundedStart(double clock) { return std::nearbyint(clock); } // default rounding mode: ties to even
+double roundedStart(double clock) {
+    return std::nearbyint(clock);
+} // default rounding mode: ties to even
 
 double elapsedSince(double start, double clock) {
     double elapsed = clock - start;
     // A pause lasts seconds, never half a day: a large negative gap is midnight.
-    if (elapsed < -SecondsPerDay / 2)
-        elapsed += SecondsPerDay;
+    if (elapsed < -SecondsPerDay / 2) elapsed += SecondsPerDay;
     return elapsed;
 }
 
-bool stillWaiting(double start, double clock, double seconds) {
-    const double elapsed = elapsedSince(start, clock);
-    return elapsed < seconds || elapsed < 0;
+double pauseLength(double clock, double seconds) {
+    return seconds - elapsedSince(roundedStart(clock), clock);
 }
 
 } // namespace fight
@@ -28,13 +28,16 @@ namespace TOVEK1 {
 
 void WaitSeconds(const double &Seconds) {
     ui::Platform &p = ui::platform();
-    const double start = fight::roundedStart(p.clock());
+    // The wall clock only decides where in the second the pause begins; its
+    // length is measured on the monotonic clock, so setting the system time
+    // (daylight saving, a time correction) neither freezes nor cuts the fight.
+    const double length = fight::pauseLength(p.clock(), Seconds);
+    const double begin = p.monotonic();
     for (;;) {
-        const double now = p.clock();
-        if (!fight::stillWaiting(start, now, Seconds))
-            return;
+        const double passed = p.monotonic() - begin;
+        if (passed >= length) return;
         // Sleep on the event queue until the next event or the end of the pause.
-        p.processEvents(Seconds - fight::elapsedSince(start, now));
+        p.processEvents(length - passed);
     }
 }
 

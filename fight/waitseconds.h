@@ -1,5 +1,5 @@
 #pragma once
-// The arithmetic of the timed wait, apart from the clock and the event loop.
+// The arithmetic of the timed wait, apart from the clocks and the event loop.
 
 namespace fight {
 
@@ -13,7 +13,9 @@ double roundedStart(double clock);
 // midnight (the clock restarts at 0 there).
 double elapsedSince(double start, double clock);
 
-// True while a pause of `seconds` begun at `start` must go on at `clock`.
-bool stillWaiting(double start, double clock, double seconds);
+// How long a pause of `seconds` begun when the wall clock read `clock` lasts:
+// until the rounded start plus `seconds`, so between seconds - 0.5 and
+// seconds + 0.5.
+double pauseLength(double clock, double seconds);
 
 } // namespace fight

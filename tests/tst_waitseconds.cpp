@@ -42,11 +42,35 @@ private Q_SLOTS:
         QCOMPARE(fake.now, end);
     }
 
-    void midnightWrapIsNotTakenForAVeryLongPause() {
-        // 86399.8 rounds to 86400; the clock then reads 0.1 and must not wait a day.
-        QVERIFY(fight::stillWaiting(86400.0, 0.1, 2.0));
-        QVERIFY(!fight::stillWaiting(86400.0, 2.0, 2.0));
-        QVERIFY(fight::stillWaiting(101.0, 100.7, 2.0)); // before the rounded start
+    void pauseLengthCountsFromTheRoundedStart_data() {
+        QTest::addColumn<double>("clock");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("length");
+        QTest::newRow("rounded up: longer") << 100.6 << 2.0 << 2.4;
+        QTest::newRow("rounded down: shorter") << 100.4 << 2.0 << 1.6;
+        // 86399.8 rounds to 86400, which is the next midnight, not the last one.
+        QTest::newRow("rounded up to midnight") << 86399.8 << 2.0 << 2.2;
+    }
+    void pauseLengthCountsFromTheRoundedStart() {
+        QFETCH(double, clock);
+        QFETCH(double, seconds);
+        QFETCH(double, length);
+        QVERIFY(qAbs(fight::pauseLength(clock, seconds) - length) < 1e-9);
+    }
+
+    void wallClockStepsDoNotStretchOrCutThePause_data() {
+        QTest::addColumn<double>("step");
+        QTest::newRow("back an hour (end of daylight saving time)") << -3600.0;
+        QTest::newRow("forward an hour") << 3600.0;
+        QTest::newRow("back across midnight") << -11.0 * 3600.0;
+    }
+    void wallClockStepsDoNotStretchOrCutThePause() {
+        QFETCH(double, step);
+        FakePlatform fake;
+        fake.now = 10 * 3600.0;
+        fake.after(1.0, [&] { fake.clockOffset += step; });
+        TOVEK1::WaitSeconds(2);
+        QCOMPARE(fake.now, 10 * 3600.0 + 2.0);
     }
 
     void eventsAreHandledDuringThePause() {

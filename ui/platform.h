@@ -35,8 +35,13 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Seconds since local midnight, with a fractional part.
+    // Seconds since local midnight, with a fractional part. The wall clock: it
+    // wraps at midnight and steps when the system time is set.
     virtual double clock() = 0;
+
+    // Seconds from some fixed moment; never steps, for measuring how long
+    // something lasts.
+    virtual double monotonic() = 0;
 
     // Processes every pending window event. When none was pending it blocks until
     // the next event arrives or maxWait seconds have passed (maxWait < 0: no limit).

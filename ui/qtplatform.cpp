@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -27,6 +28,10 @@ QtPlatform::QtPlatform() {
 QtPlatform::~QtPlatform() = default;
 
 double QtPlatform::clock() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+double QtPlatform::monotonic() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void QtPlatform::processEvents(double maxWait) {
     // Windows unloaded from their own handlers are deleted here, outside any handler.
@@ -121,13 +126,29 @@ QString QtPlatform::toNarrow(const QString &text) { return narrowFullWidth(text)
 
 namespace {
 Platform *installed = nullptr;
+
+// The real platform holds Qt objects (a timer, the sound effects), so it lives
+// exactly as long as the application object. When the display goes away Qt
+// calls exit(), which runs static destructors but not the application's: a
+// static platform would then stop its sound after Qt Multimedia is gone.
+QtPlatform *real = nullptr;
+
+void dropRealPlatform() {
+    delete real;
+    real = nullptr;
 }
+
+} // namespace
 
 Platform &platform() {
     if (installed)
         return *installed;
-    static QtPlatform real;
-    return real;
+    if (!real) {
+        Q_ASSERT(QCoreApplication::instance());
+        real = new QtPlatform;
+        qAddPostRoutine(dropRealPlatform);
+    }
+    return *real;
 }
 
 void installPlatform(Platform *p) { installed = p; }

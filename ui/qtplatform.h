@@ -16,6 +16,7 @@ public:
     ~QtPlatform() override;
 
     double clock() override;
+    double monotonic() override;
     void processEvents(double maxWait) override;
     [[noreturn]] void endProgram() override;
     int messageBox(const QString &prompt, int style, const QString &title,

@@ -25,15 +25,17 @@ void FakePlatform::at(double time, std::function<void()> action) {
                      [](const Scheduled &a, const Scheduled &b) { return a.time < b.time; });
 }
 
-double FakePlatform::clock() { return std::fmod(now, 86400.0); }
+double FakePlatform::clock() {
+    const double t = std::fmod(now + clockOffset, 86400.0);
+    return t < 0 ? t + 86400.0 : t;
+}
 
 void FakePlatform::advanceTo(double time) {
     // Timers tick at their own moments on the way; the clock is moved first, so a
     // tick handler reads the time of its tick.
     for (;;) {
         const double tick = ui::Timer::secondsToNextTick();
-        if (tick < 0 || now + tick > time + 1e-9)
-            break;
+        if (tick < 0 || now + tick > time + 1e-9) break;
         now += tick;
         ui::Timer::advanceAll(tick);
         QCoreApplication::processEvents();
@@ -94,27 +96,33 @@ int FakePlatform::messageBox(const QString &prompt, int style, const QString &ti
     }
     const bool second = style & ui::mb::DefaultButton2;
     switch (style & 0x7) {
-    case ui::mb::OkCancel: return second ? ui::mb::Cancel : ui::mb::Ok;
-    case ui::mb::YesNo: return second ? ui::mb::No : ui::mb::Yes;
-    case ui::mb::RetryCancel: return second ? ui::mb::Cancel : ui::mb::Retry;
-    default: return ui::mb::Ok;
+    case ui::mb::OkCancel:
+        return second ? ui::mb::Cancel : ui::mb::Ok;
+    case ui::mb::YesNo:
+        return second ? ui::mb::No : ui::mb::Yes;
+    case ui::mb::RetryCancel:
+        return second ? ui::mb::Cancel : ui::mb::Retry;
+    default:
+        return ui::mb::Ok;
     }
 }
 
 QString FakePlatform::inputBox(const QString &prompt, const QString &title) {
     inputBoxes.append({prompt, title});
-    if (inputBoxAnswers.empty())
-        return QString();
+    if (inputBoxAnswers.empty()) return QString();
     const QString answer = inputBoxAnswers.front();
     inputBoxAnswers.pop_front();
     return answer;
 }
 
-void FakePlatform::playSound(const QString &fileName, unsigned flags) { sounds.append({fileName, flags, now}); }
+void FakePlatform::playSound(const QString &fileName, unsigned flags) {
+    sounds.append({fileName, flags, now});
+}
 
-QString FakePlatform::toNarrow(const QString &text) { return ui::narrowFullWidth(text); }
+QString FakePlatform::toNarrow(const QString &text) {
+    return ui::narrowFullWidth(text);
+}
 
 void setUpTestApplication() {
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        ui::setUpApplication(*app);
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) ui::setUpApplication(*app);
 }

@@ -18,8 +18,10 @@ public:
     FakePlatform();
     ~FakePlatform() override;
 
-    // Virtual seconds since midnight; clock() wraps it at 24 hours.
+    // Virtual seconds: the monotonic clock. clock() reads now + clockOffset,
+    // wrapped at 24 hours, so a test steps the wall clock by changing the offset.
     double now = 10 * 3600.0;
+    double clockOffset = 0;
 
     // Runs `action` when the virtual clock reaches `time` during a wait.
     void at(double time, std::function<void()> action);
@@ -62,6 +64,7 @@ public:
     int processEventsCalls = 0;
 
     double clock() override;
+    double monotonic() override { return now; }
     void processEvents(double maxWait) override;
     [[noreturn]] void endProgram() override;
     int messageBox(const QString &prompt, int style, const QString &title,

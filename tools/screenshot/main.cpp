@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTime>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -47,6 +48,9 @@ namespace {
 class QuietPlatform : public ui::Platform {
 public:
     double clock() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+    double monotonic() override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
     void processEvents(double) override { QCoreApplication::processEvents(); }
     [[noreturn]] void endProgram() override { std::exit(0); }
     int messageBox(const QString &, int, const QString &, const QStringList &) override { return ui::mb::No; }
