@@ -11,8 +11,9 @@ void InputPlayerName() {
         QStringLiteral("名前入力"));
     // The exact text decides: a lone ideographic space is a name, and narrows to a space.
     if (StaffName[0].isEmpty()) StaffName[0] = QStringLiteral("Roz");
-    StaffName[0] = ui::platform().toNarrow(StaffName[0]);
-    StaffName[0] = game::storableName(StaffName[0]);
+    StaffName[0] = game::storableName(ui::platform().toNarrow(game::mendLookAlikes(StaffName[0])));
+    // Mending can leave nothing (a lone combining accent): no message may greet an empty name.
+    if (StaffName[0].isEmpty()) StaffName[0] = QStringLiteral("Roz");
 }
 
 } // namespace TOVEK1

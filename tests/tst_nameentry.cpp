@@ -30,8 +30,25 @@ private Q_SLOTS:
         QTest::newRow("an emoji becomes a question mark") << std::optional(u"Aki😀"_qs) << u"Aki?"_qs;
         QTest::newRow("a spacing sound mark becomes half-width") << std::optional(u"ア゛"_qs) << u"ｱﾞ"_qs;
         QTest::newRow("the full-width yen sign becomes a backslash") << std::optional(u"￥"_qs) << u"\\"_qs;
-        QTest::newRow("the wave dash takes the code page's form") << std::optional(u"〜"_qs) << u"～"_qs;
         QTest::newRow("the full-width tilde narrows") << std::optional(u"～"_qs) << u"~"_qs;
+        // Linux input methods give 〜 and − where others give ～ and －.
+        QTest::newRow("the wave dash narrows like the full-width tilde")
+            << std::optional(u"〜"_qs) << u"~"_qs;
+        QTest::newRow("the minus sign narrows like the full-width hyphen")
+            << std::optional(u"a−b"_qs) << u"a-b"_qs;
+        QTest::newRow("other look-alikes take the code page's forms")
+            << std::optional(u"‖¬¢£—¥"_qs) << u"∥￢￠￡―\\"_qs;
+        QTest::newRow("voiced wi and we keep their mark") << std::optional(u"ヸヹ"_qs) << u"ヰﾞヱﾞ"_qs;
+        QTest::newRow("voiced wa and wo narrow with their mark") << std::optional(u"ヷヺ"_qs) << u"ﾜﾞｦﾞ"_qs;
+        QTest::newRow("a combining sound mark joins its hiragana")
+            << std::optional(u"か\u3099"_qs) << u"が"_qs;
+        QTest::newRow("a combining sound mark joins its kana")
+            << std::optional(u"カ\u3099ハ\u309A"_qs) << u"ｶﾞﾊﾟ"_qs;
+        QTest::newRow("the full-width backslash stays") << std::optional(u"＼"_qs) << u"＼"_qs;
+        QTest::newRow("curly single quotes become apostrophes") << std::optional(u"‘Aki’"_qs) << u"'Aki'"_qs;
+        QTest::newRow("curly double quotes become apostrophes") << std::optional(u"“Aki”"_qs) << u"'Aki'"_qs;
+        QTest::newRow("a lone combining mark gives the default name")
+            << std::optional(u"\u0301"_qs) << u"Roz"_qs;
     }
     void typedNameIsStoredNarrowAndStorable() {
         QFETCH(std::optional<QString>, typed);
@@ -75,12 +92,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("narrowed");
         QTest::addColumn<QString>("storable");
         QTest::newRow("double quotes") << u"a\"b\""_qs << u"a'b'"_qs;
-        QTest::newRow("look-alikes take the code page's forms") << u"〜−‖¬¢£—¥"_qs << u"～－∥￢￠￡―\\"_qs;
         QTest::newRow("an emoji is one question mark") << u"😀x"_qs << u"?x"_qs;
         QTest::newRow("an emoji with its variation selector") << u"❤️"_qs << u"?"_qs;
         QTest::newRow("accents the code page lacks are dropped") << u"Zoé Müller"_qs << u"Zoe Muller"_qs;
         QTest::newRow("a lone combining mark is dropped") << u"e\u0301"_qs << u"e"_qs;
-        QTest::newRow("hiragana vu keeps its base") << u"ゔ"_qs << u"う"_qs;
+        QTest::newRow("hiragana vu keeps its voicing") << u"ゔ"_qs << u"う゛"_qs;
         QTest::newRow("hangul becomes question marks") << u"한"_qs << u"?"_qs;
         QTest::newRow("control characters become question marks") << u"a\tb\nc"_qs << u"a?b?c"_qs;
         QTest::newRow("a broken surrogate becomes a question mark") << QString(QChar(0xD800)) << u"?"_qs;

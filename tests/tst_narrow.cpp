@@ -11,7 +11,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("narrow");
         QTest::newRow("latin letters") << u"ＡＫＩｒｏ"_qs << u"AKIro"_qs;
         QTest::newRow("digits") << u"０１９"_qs << u"019"_qs;
-        QTest::newRow("punctuation") << u"！＃，．＂＇＼～"_qs << u"!#,.\"'\\~"_qs;
+        QTest::newRow("punctuation") << u"！＃，．＂＇～"_qs << u"!#,.\"'~"_qs;
+        QTest::newRow("curly quotes, the code page's full-width ' and \"") << u"‘’“”"_qs << u"''\"\""_qs;
         QTest::newRow("ideographic space") << u"　"_qs << u" "_qs;
         QTest::newRow("katakana") << u"アキ"_qs << u"ｱｷ"_qs;
         QTest::newRow("voiced katakana split into base and mark") << u"ガパヴ"_qs << u"ｶﾞﾊﾟｳﾞ"_qs;
@@ -36,6 +37,7 @@ private Q_SLOTS:
         QTest::newRow("half-width katakana") << u"ｱｷｶﾞ"_qs;
         QTest::newRow("signs whose narrow forms code page 932 lacks") << u"￠￡￢￣￤"_qs;
         QTest::newRow("arrows and shapes") << u"←↑→↓│■○"_qs;
+        QTest::newRow("full-width backslash, which the code page holds apart from \\") << u"＼"_qs;
         QTest::newRow("narrow signs") << u"¢¥"_qs;
         QTest::newRow("wave dash and emoji") << u"〜😀"_qs;
     }
