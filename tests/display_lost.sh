@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The display goes away while the opening demo plays (a logout, a restarted
+# display server): the game must end without a crash signal and leave the
+# ranking file as it was.
+set -uo pipefail
+game=$1
+wave=$2
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+pulse_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -9 "$xvfb_pid" 2>/dev/null
+  [ -n "$pulse_pid" ] && kill -9 "$pulse_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+cp "$wave" TVDEMO.WAV
+printf '2\r\n1\r\nAki\r\n1\r\n2\r\nRoz\r\n0\r\n0\r\nMio\r\n1\r\n1\r\nYui\r\n2\r\n2\r\nEma\r\n' > TOVEK.TXT
+cp TOVEK.TXT expected.txt
+
+# A sound server with a null sink, so that the music really plays: the crash
+# came from tearing down a playing sound effect.
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm \
+  -L module-null-sink -L "module-native-protocol-unix auth-anonymous=1" >"$work/pulse.log" 2>&1 &
+pulse_pid=$!
+disown "$pulse_pid"
+for _ in $(seq 1 100); do
+  pactl info >/dev/null 2>&1 && break
+  sleep 0.05
+done
+pactl info >/dev/null 2>&1 || { echo "no sound server"; cat "$work/pulse.log"; exit 1; }
+
+# A display of our own, so that it can be ended.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.05
+done
+
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+demo=""
+for _ in $(seq 1 100); do
+  demo=$(DISPLAY=$display xdotool search --onlyvisible --name '^Opening$' 2>/dev/null | head -n1 || true)
+  [ -n "$demo" ] && break
+  sleep 0.05
+done
+if [ -z "$demo" ]; then
+  echo "the opening demo never appeared"; cat "$work/game.log"; exit 1
+fi
+playing=0
+for _ in $(seq 1 100); do
+  [ "$(pactl list short sink-inputs | wc -l)" -gt 0 ] && { playing=1; break; }
+  sleep 0.05
+done
+[ "$playing" -eq 1 ] || { echo "the opening music is not playing"; cat "$work/game.log"; exit 1; }
+
+kill -TERM "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=
+for _ in $(seq 1 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.05
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  echo "the game goes on without a display"; exit 1
+fi
+wait "$game_pid"
+status=$?
+game_pid=
+if [ "$status" -gt 128 ]; then
+  echo "the game died of signal $((status - 128)) when the display went away"
+  cat "$work/game.log"
+  exit 1
+fi
+cmp -s TOVEK.TXT expected.txt || { echo "the ranking file changed"; exit 1; }
+echo "display lost: the game ended with status $status, ranking file untouched"
