@@ -425,6 +425,31 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(112, 112), QColor(Qt::white));
     }
 
+    void bordersAreBlackWhateverTheWindowsForeground_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("label") << int(Kind::Label);
+        QTest::newRow("image") << int(Kind::Image);
+        QTest::newRow("picture box") << int(Kind::PictureBox);
+    }
+    void bordersAreBlackWhateverTheWindowsForeground() {
+        QFETCH(int, kind);
+        // White on white, like the fight window: a border in the window's
+        // foreground colour would vanish.
+        SampleForm::definition = window({{.kind = Kind(kind),
+                                          .name = QStringLiteral("Framed"),
+                                          .left = 150,
+                                          .top = 150,
+                                          .width = 1500,
+                                          .height = 1500,
+                                          .back = rgb(255, 255, 255),
+                                          .border = true}});
+        SampleForm::definition.fore = rgb(255, 255, 255);
+        const QImage shot = form<SampleForm>().grab().toImage();
+        QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(109, 60), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(60, 60), QColor(Qt::white));
+    }
+
     void lowestTabIndexGetsTheFocusAndTabFollowsTheOrder() {
         SampleForm::definition = window({
             {.kind = Kind::Label,

@@ -65,13 +65,12 @@ QRect pixelRect(const ControlDef &def) {
     return QRect(toPixels(def.left), toPixels(def.top), toPixels(def.width), toPixels(def.height));
 }
 
-// The frame colour of flat borders (black in the usual scheme).
-QColor frameColour(const QPalette &palette) {
-    return palette.color(QPalette::Active, QPalette::WindowText);
-}
+// Flat borders take the system's window-frame colour, black, never the
+// window's own foreground: the fight window is white on white.
+const QColor WindowFrameColour(Qt::black);
 
 void drawFlatBorder(QPainter &p, const QWidget *w) {
-    p.setPen(frameColour(w->palette()));
+    p.setPen(WindowFrameColour);
     p.setBrush(Qt::NoBrush);
     p.drawRect(w->rect().adjusted(0, 0, -1, -1));
 }
