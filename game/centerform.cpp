@@ -22,6 +22,7 @@ void CenterForm(ui::Form &form) {
     const QSize display = ui::platform().displaySizeTwips();
     form.setLeft(game::centredEdge(float(display.width()), float(form.Width())));
     form.setTop(game::centredEdge(float(display.height()), float(form.Height())));
+    form.placeAgainWhenFramed([&form] { CenterForm(form); });
 }
 
 } // namespace TOVEK1

@@ -184,14 +184,6 @@ void Form::Hide() {
     hide();
 }
 
-void Form::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (firstFocus_ && !focusWidget())
-        firstFocus_->setFocus(Qt::OtherFocusReason);
-    else if (!firstFocus_)
-        setFocus(Qt::OtherFocusReason);
-}
-
 namespace {
 // Frames seen on shown windows, by border style: the window manager decides them.
 QMargins &seenFrame(Border border) {
@@ -199,6 +191,48 @@ QMargins &seenFrame(Border border) {
     return seen[int(border)];
 }
 } // namespace
+
+void Form::placeAgainWhenFramed(std::function<void()> place) {
+    if (def_.border == Border::None) return;
+    placeAgain_ = std::move(place);
+    assumedFrame_ = frameMargins();
+}
+
+void Form::frameMayBeKnown() {
+    const QWindow *w = windowHandle();
+    if (!placeAgain_ || !w || !isVisible()) return;
+    const QMargins real = w->frameMargins();
+    // The frame comes some time after the window is mapped (from none at all
+    // without a window manager): look a while, then give up.
+    if (real.isNull()) {
+        if (frameWatch_ && ++frameChecks_ > 100) frameWatch_->stop();
+        return;
+    }
+    seenFrame(def_.border) = real;
+    if (frameWatch_) frameWatch_->stop();
+    const std::function<void()> place = std::move(placeAgain_);
+    placeAgain_ = nullptr;
+    if (real != assumedFrame_) place();
+}
+
+void Form::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    frameMayBeKnown();
+}
+
+void Form::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (placeAgain_ && !frameWatch_) {
+        frameWatch_ = new QTimer(this);
+        frameWatch_->setInterval(20);
+        connect(frameWatch_, &QTimer::timeout, this, &Form::frameMayBeKnown);
+        frameWatch_->start();
+    }
+    if (firstFocus_ && !focusWidget())
+        firstFocus_->setFocus(Qt::OtherFocusReason);
+    else if (!firstFocus_)
+        setFocus(Qt::OtherFocusReason);
+}
 
 QMargins Form::frameMargins() const {
     if (def_.border == Border::None) return {};

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMap>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,12 @@ public:
     // frame, until then the last one seen for the same style, or a usual one.
     QMargins frameMargins() const;
 
+    // For a window placed by its outer size before it was ever shown: once the
+    // window system tells the real frame after the first show, calls `place`
+    // again if that frame differs from the one assumed now (a window manager's
+    // title bar is not known before it has framed a window).
+    void placeAgainWhenFramed(std::function<void()> place);
+
 protected:
     // Handlers a window may give.
     virtual void Form_Load() {}
@@ -93,6 +100,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     QObject *find(const QString &name, int index) const;
@@ -106,6 +114,12 @@ private:
     QWidget *firstFocus_ = nullptr;
     bool closingByCode_ = false;
     bool discarded_ = false;
+
+    void frameMayBeKnown();
+    std::function<void()> placeAgain_;
+    QMargins assumedFrame_;
+    QTimer *frameWatch_ = nullptr;
+    int frameChecks_ = 0;
 };
 
 // Where the lifecycle keeps the one instance of each window class.

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Every framed window of a whole game, under a real window manager, has its
+# outer frame (title bar and borders included) centred on the screen within
+# one pixel: the title, the pattern entry, the match announcement, the fight
+# and the ranking.
+set -uo pipefail
+game=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+for n in $(seq 150 200); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { export DISPLAY=":$n"; break; }
+done
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+
+QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=($game_pid)
+
+fail() { echo "$1"; cat "$work/game.log"; exit 1; }
+
+# Waits (up to $2 tenths of a second) for a visible window named exactly $1.
+await() {
+  local id=""
+  for _ in $(seq 1 "$2"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+screen_w=$(xwininfo -root | awk '/Width:/{print $2}')
+screen_h=$(xwininfo -root | awk '/Height:/{print $2}')
+bad=0
+# The outer frame from the client window's place and the frame extents the
+# window manager announces; the frame is settled once they are announced.
+check_centred() {
+  local name=$1 id=$2 ext="" ax ay w h
+  for _ in $(seq 1 30); do
+    ext=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' || true)
+    [ -n "$ext" ] && break
+    sleep 0.05
+  done
+  [ -n "$ext" ] || { echo "$name: the window manager never framed it"; bad=1; return; }
+  sleep 0.3 # the game re-places the window once it knows its frame
+  read -r l r t b <<<"${ext//,/ }"
+  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "ax="$4} /Absolute upper-left Y/{print "ay="$4}
+                                     /^ +Width:/{print "w="$2} /^ +Height:/{print "h="$2}')"
+  local ow=$((w + l + r)) oh=$((h + t + b)) ox=$((ax - l)) oy=$((ay - t))
+  local cx=$(((screen_w - ow) / 2)) cy=$(((screen_h - oh) / 2))
+  local dx=$((ox - cx)) dy=$((oy - cy))
+  echo "$name: outer frame ${ow}x${oh} at $ox,$oy; centred is $cx,$cy"
+  if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
+    echo "$name: off centre by $dx,$dy"
+    bad=1
+  fi
+}
+
+title=$(await 'ケレヴァン オープニング' 200) || fail "no title screen"
+check_centred Title "$title"
+eval "$(xdotool getwindowgeometry --shell "$title")"
+menu=$((HEIGHT - 3270 / 15))
+xdotool mousemove --window "$title" $(((360 + 3735 / 2) / 15)) $((menu + (2640 + 375 / 2) / 15)) click 1
+
+name=$(await '名前入力' 100) || fail "no name box"
+xdotool windowactivate --sync "$name" 2>/dev/null
+xdotool type --delay 20 Aki
+xdotool key Return
+
+entry=$(await 'パターン入力' 100) || fail "no pattern entry"
+check_centred 'Pattern entry' "$entry"
+# 決 定 twice: empty attack and defence patterns.
+for _ in 1 2; do
+  entry=$(await 'パターン入力' 100) || fail "no pattern entry"
+  xdotool mousemove --window "$entry" $(((120 + 1695 / 2) / 15)) $(((1920 + 315 / 2) / 15)) click 1
+  sleep 0.5
+done
+
+announcement=$(await '試合開始！' 100) || fail "no match announcement"
+check_centred Announcement "$announcement"
+fight=$(await 'Aki VS Zovadu' 100) || fail "no fight"
+check_centred Fight "$fight"
+# The empty patterns lose the first match in ten turns.
+ranking=$(await 'ケレヴァン ランキング' 600) || fail "no ranking"
+check_centred Ranking "$ranking"
+
+[ "$bad" -eq 0 ] || { echo "some windows are off centre"; exit 1; }
+echo "every framed window is centred"
