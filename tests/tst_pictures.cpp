@@ -55,6 +55,11 @@ int gifTransparentIndex(const QByteArray &bytes) {
     return -1;
 }
 
+// The fight picture of one element of a set, as its holder sees it.
+QImage fightPicture(const QString &file) {
+    return QImage(":/assets/" + file).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -200,6 +205,70 @@ private Q_SLOTS:
         if (kind == Kind::Icon)
             for (QRgb colour : colours)
                 QVERIFY(qAlpha(colour) == 0 || standardColours().contains(colour));
+    }
+
+    // The final-stage set shows the same two fighters in the same poses: only the uniform's pink
+    // turns into the orange of the same shade.
+    void finalStageSetChangesOnlyTheUniform_data() {
+        QTest::addColumn<QString>("regular");
+        QTest::addColumn<QString>("final");
+        QTest::newRow("player winning") << "regular_06.bmp"
+                                        << "final_01.bmp";
+        for (int element = 10; element <= 18; ++element) {
+            const QString final = QStringLiteral("final_%1.bmp").arg(element);
+            QTest::newRow(qPrintable(final)) << QStringLiteral("regular_%1.bmp").arg(element) << final;
+        }
+    }
+
+    void finalStageSetChangesOnlyTheUniform() {
+        QFETCH(QString, regular);
+        QFETCH(QString, final);
+        const QHash<QRgb, QRgb> orangeFor{
+            {0xffff66cc, 0xffff9900}, {0xffff99cc, 0xffffcc00}, {0xffcc3399, 0xffff6600}};
+        const QImage pink = fightPicture(regular);
+        const QImage orange = fightPicture(final);
+        QCOMPARE(orange.size(), pink.size());
+        int recoloured = 0;
+        for (int y = 0; y < pink.height(); ++y)
+            for (int x = 0; x < pink.width(); ++x) {
+                const QRgb before = pink.pixel(x, y), after = orange.pixel(x, y);
+                if (before == after) continue;
+                QVERIFY2(orangeFor.value(before) == after,
+                         qPrintable(QStringLiteral("(%1, %2): #%3 became #%4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(before & 0xffffff, 6, 16, QLatin1Char('0'))
+                                        .arg(after & 0xffffff, 6, 16, QLatin1Char('0'))));
+                ++recoloured;
+            }
+        QVERIFY2(recoloured > 200, qPrintable(QString::number(recoloured) + " pixels recoloured"));
+    }
+
+    // Her large bow is her own, not part of the uniform: it stays pink when the uniform turns orange.
+    void finalStagePlayerKeepsHerPinkBow() {
+        const QRgb hair = 0xff000099, bowPink = 0xffff66cc;
+        const QImage regular = fightPicture("regular_06.bmp");
+        const QImage final = fightPicture("final_01.bmp");
+        // The bow stands above her hair; nothing else reaches up there but her raised hands.
+        int hairTop = -1;
+        for (int y = 0; y < regular.height() && hairTop < 0; ++y)
+            for (int x = 0; x < regular.width(); ++x)
+                if (regular.pixel(x, y) == hair) {
+                    hairTop = y;
+                    break;
+                }
+        QVERIFY(hairTop > 0);
+        int pinkPixels = 0;
+        for (int y = 0; y < hairTop; ++y)
+            for (int x = 0; x < regular.width(); ++x) {
+                if (regular.pixel(x, y) == bowPink) ++pinkPixels;
+                QVERIFY2(final.pixel(x, y) == regular.pixel(x, y),
+                         qPrintable(QStringLiteral("(%1, %2): #%3 in the final-stage set")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(final.pixel(x, y) & 0xffffff, 6, 16, QLatin1Char('0'))));
+            }
+        QVERIFY2(pinkPixels >= 20, qPrintable(QString::number(pinkPixels) + " pink pixels above her hair"));
     }
 };
 
