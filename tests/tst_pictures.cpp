@@ -55,6 +55,21 @@ int gifTransparentIndex(const QByteArray &bytes) {
     return -1;
 }
 
+// Pixels as colours, every transparent pixel the same whatever colour it hides.
+QImage normalised(const QImage &image) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(out.pixel(x, y)) == 0) out.setPixel(x, y, 0);
+    return out;
+}
+
+QSet<QRgb> opaqueColoursOf(const QImage &image) {
+    QSet<QRgb> colours = coloursOf(normalised(image));
+    colours.remove(0);
+    return colours;
+}
+
 // The fight picture of one element of a set, as its holder sees it.
 QImage fightPicture(const QString &file) {
     return QImage(":/assets/" + file).convertToFormat(QImage::Format_RGB32);
@@ -269,6 +284,62 @@ private Q_SLOTS:
                                         .arg(final.pixel(x, y) & 0xffffff, 6, 16, QLatin1Char('0'))));
             }
         QVERIFY2(pinkPixels >= 20, qPrintable(QString::number(pinkPixels) + " pink pixels above her hair"));
+    }
+
+    // The desktop entry's cake at every size a desktop asks for: pixel art in the window icon's
+    // colours with a transparent surround, never blurred. The larger sizes are a smaller form
+    // enlarged by a whole factor, each pixel becoming a square block.
+    void desktopIconsArePixelArtAtEverySize_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("base"); // the picture it enlarges; none for a size drawn on its own
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("margin");
+        const QString icons = QStringLiteral(KELEVAN_SOURCE_DIR "/assets/icons/kelevan-%1.png");
+        QTest::newRow("16") << 16 << QString() << 0 << 0;
+        QTest::newRow("22") << 22 << QString() << 0 << 0;
+        QTest::newRow("24") << 24 << icons.arg(22) << 1 << 1;
+        QTest::newRow("32") << 32 << QStringLiteral(":/assets/cake.ico") << 1 << 0;
+        QTest::newRow("48") << 48 << icons.arg(24) << 2 << 0;
+        QTest::newRow("64") << 64 << icons.arg(32) << 2 << 0;
+        QTest::newRow("128") << 128 << icons.arg(32) << 4 << 0;
+        QTest::newRow("256") << 256 << icons.arg(32) << 8 << 0;
+    }
+
+    void desktopIconsArePixelArtAtEverySize() {
+        QFETCH(int, size);
+        QFETCH(QString, base);
+        QFETCH(int, factor);
+        QFETCH(int, margin);
+        const QString file = QStringLiteral(KELEVAN_SOURCE_DIR "/assets/icons/kelevan-%1.png").arg(size);
+        QImage read(file);
+        QVERIFY2(!read.isNull(), qPrintable(file + " is missing or does not decode"));
+        QVERIFY(read.hasAlphaChannel());
+        const QImage icon = normalised(read);
+        QCOMPARE(icon.size(), QSize(size, size));
+        QCOMPARE(icon.pixel(0, 0), 0u);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb c = icon.pixel(x, y);
+                QVERIFY2(c == 0 || standardColours().contains(c),
+                         qPrintable(QStringLiteral("(%1, %2): #%3 at alpha %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(c & 0xffffff, 6, 16, QLatin1Char('0'))
+                                        .arg(qAlpha(c))));
+            }
+        const QImage window = normalised(QImage(":/assets/cake.ico"));
+        QCOMPARE(opaqueColoursOf(icon), opaqueColoursOf(window));
+
+        if (base.isEmpty()) return;
+        const QImage small = normalised(QImage(base));
+        QCOMPARE(small.size() * factor + QSize(2 * margin, 2 * margin), icon.size());
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const bool inside = x >= margin && y >= margin && x < size - margin && y < size - margin;
+                const QRgb expected = inside ? small.pixel((x - margin) / factor, (y - margin) / factor) : 0;
+                if (icon.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is not the enlarged pixel").arg(x).arg(y)));
+            }
     }
 };
 
