@@ -7,8 +7,10 @@ build=$1
 scratch=$(mktemp -d)
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+icons=()
+for size in 16 22 24 32 48 64 128 256; do icons+=("share/icons/hicolor/${size}x${size}/apps/kelevan.png"); done
 for f in bin/kelevan libexec/kelevan/kelevan share/kelevan/TVDEMO.WAV \
-         share/applications/kelevan.desktop share/icons/hicolor/32x32/apps/kelevan.png; do
+         share/applications/kelevan.desktop "${icons[@]}"; do
   [ -e "$scratch/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 grep -qE '^Exec=(.*/)?bin/kelevan$' "$scratch/prefix/share/applications/kelevan.desktop" \

@@ -55,6 +55,26 @@ int gifTransparentIndex(const QByteArray &bytes) {
     return -1;
 }
 
+// Pixels as colours, every transparent pixel the same whatever colour it hides.
+QImage normalised(const QImage &image) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (qAlpha(out.pixel(x, y)) == 0) out.setPixel(x, y, 0);
+    return out;
+}
+
+QSet<QRgb> opaqueColoursOf(const QImage &image) {
+    QSet<QRgb> colours = coloursOf(normalised(image));
+    colours.remove(0);
+    return colours;
+}
+
+// The fight picture of one element of a set, as its holder sees it.
+QImage fightPicture(const QString &file) {
+    return QImage(":/assets/" + file).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -200,6 +220,126 @@ private Q_SLOTS:
         if (kind == Kind::Icon)
             for (QRgb colour : colours)
                 QVERIFY(qAlpha(colour) == 0 || standardColours().contains(colour));
+    }
+
+    // The final-stage set shows the same two fighters in the same poses: only the uniform's pink
+    // turns into the orange of the same shade.
+    void finalStageSetChangesOnlyTheUniform_data() {
+        QTest::addColumn<QString>("regular");
+        QTest::addColumn<QString>("final");
+        QTest::newRow("player winning") << "regular_06.bmp"
+                                        << "final_01.bmp";
+        for (int element = 10; element <= 18; ++element) {
+            const QString final = QStringLiteral("final_%1.bmp").arg(element);
+            QTest::newRow(qPrintable(final)) << QStringLiteral("regular_%1.bmp").arg(element) << final;
+        }
+    }
+
+    void finalStageSetChangesOnlyTheUniform() {
+        QFETCH(QString, regular);
+        QFETCH(QString, final);
+        const QHash<QRgb, QRgb> orangeFor{
+            {0xffff66cc, 0xffff9900}, {0xffff99cc, 0xffffcc00}, {0xffcc3399, 0xffff6600}};
+        const QImage pink = fightPicture(regular);
+        const QImage orange = fightPicture(final);
+        QCOMPARE(orange.size(), pink.size());
+        int recoloured = 0;
+        for (int y = 0; y < pink.height(); ++y)
+            for (int x = 0; x < pink.width(); ++x) {
+                const QRgb before = pink.pixel(x, y), after = orange.pixel(x, y);
+                if (before == after) continue;
+                QVERIFY2(orangeFor.value(before) == after,
+                         qPrintable(QStringLiteral("(%1, %2): #%3 became #%4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(before & 0xffffff, 6, 16, QLatin1Char('0'))
+                                        .arg(after & 0xffffff, 6, 16, QLatin1Char('0'))));
+                ++recoloured;
+            }
+        QVERIFY2(recoloured > 200, qPrintable(QString::number(recoloured) + " pixels recoloured"));
+    }
+
+    // Her large bow is her own, not part of the uniform: it stays pink when the uniform turns orange.
+    void finalStagePlayerKeepsHerPinkBow() {
+        const QRgb hair = 0xff000099, bowPink = 0xffff66cc;
+        const QImage regular = fightPicture("regular_06.bmp");
+        const QImage final = fightPicture("final_01.bmp");
+        // The bow stands above her hair; nothing else reaches up there but her raised hands.
+        int hairTop = -1;
+        for (int y = 0; y < regular.height() && hairTop < 0; ++y)
+            for (int x = 0; x < regular.width(); ++x)
+                if (regular.pixel(x, y) == hair) {
+                    hairTop = y;
+                    break;
+                }
+        QVERIFY(hairTop > 0);
+        int pinkPixels = 0;
+        for (int y = 0; y < hairTop; ++y)
+            for (int x = 0; x < regular.width(); ++x) {
+                if (regular.pixel(x, y) == bowPink) ++pinkPixels;
+                QVERIFY2(final.pixel(x, y) == regular.pixel(x, y),
+                         qPrintable(QStringLiteral("(%1, %2): #%3 in the final-stage set")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(final.pixel(x, y) & 0xffffff, 6, 16, QLatin1Char('0'))));
+            }
+        QVERIFY2(pinkPixels >= 20, qPrintable(QString::number(pinkPixels) + " pink pixels above her hair"));
+    }
+
+    // The desktop entry's cake at every size a desktop asks for: pixel art in the window icon's
+    // colours with a transparent surround, never blurred. The larger sizes are a smaller form
+    // enlarged by a whole factor, each pixel becoming a square block.
+    void desktopIconsArePixelArtAtEverySize_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("base"); // the picture it enlarges; none for a size drawn on its own
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("margin");
+        const QString icons = QStringLiteral(KELEVAN_SOURCE_DIR "/assets/icons/kelevan-%1.png");
+        QTest::newRow("16") << 16 << QString() << 0 << 0;
+        QTest::newRow("22") << 22 << QString() << 0 << 0;
+        QTest::newRow("24") << 24 << icons.arg(22) << 1 << 1;
+        QTest::newRow("32") << 32 << QStringLiteral(":/assets/cake.ico") << 1 << 0;
+        QTest::newRow("48") << 48 << icons.arg(24) << 2 << 0;
+        QTest::newRow("64") << 64 << icons.arg(32) << 2 << 0;
+        QTest::newRow("128") << 128 << icons.arg(32) << 4 << 0;
+        QTest::newRow("256") << 256 << icons.arg(32) << 8 << 0;
+    }
+
+    void desktopIconsArePixelArtAtEverySize() {
+        QFETCH(int, size);
+        QFETCH(QString, base);
+        QFETCH(int, factor);
+        QFETCH(int, margin);
+        const QString file = QStringLiteral(KELEVAN_SOURCE_DIR "/assets/icons/kelevan-%1.png").arg(size);
+        QImage read(file);
+        QVERIFY2(!read.isNull(), qPrintable(file + " is missing or does not decode"));
+        QVERIFY(read.hasAlphaChannel());
+        const QImage icon = normalised(read);
+        QCOMPARE(icon.size(), QSize(size, size));
+        QCOMPARE(icon.pixel(0, 0), 0u);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb c = icon.pixel(x, y);
+                QVERIFY2(c == 0 || standardColours().contains(c),
+                         qPrintable(QStringLiteral("(%1, %2): #%3 at alpha %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(c & 0xffffff, 6, 16, QLatin1Char('0'))
+                                        .arg(qAlpha(c))));
+            }
+        const QImage window = normalised(QImage(":/assets/cake.ico"));
+        QCOMPARE(opaqueColoursOf(icon), opaqueColoursOf(window));
+
+        if (base.isEmpty()) return;
+        const QImage small = normalised(QImage(base));
+        QCOMPARE(small.size() * factor + QSize(2 * margin, 2 * margin), icon.size());
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const bool inside = x >= margin && y >= margin && x < size - margin && y < size - margin;
+                const QRgb expected = inside ? small.pixel((x - margin) / factor, (y - margin) / factor) : 0;
+                if (icon.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is not the enlarged pixel").arg(x).arg(y)));
+            }
     }
 };
 

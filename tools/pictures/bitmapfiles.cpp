@@ -1,5 +1,7 @@
 #include "bitmapfiles.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QtEndian>
 
 #include <gif_lib.h>
@@ -223,6 +225,26 @@ QByteArray icon16(const QImage &picture) {
             if (qAlpha(picture.pixel(x, y)) == 0) row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
         bytes.append(row);
     }
+    return bytes;
+}
+
+QByteArray pngFile(const QImage &picture) {
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qAlpha(c) == 0)
+                image.setPixel(x, y, 0); // one transparent value, whatever the drawing left there
+            else if (qAlpha(c) != 255)
+                qFatal("a half-transparent pixel at (%d, %d)", x, y);
+            else
+                standardIndex(c);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) qFatal("cannot encode a PNG: %s", qPrintable(writer.errorString()));
     return bytes;
 }
 

@@ -30,4 +30,9 @@ QByteArray gif89a(const QImage &picture, std::optional<QRgb> transparent, int ex
 // alpha is 0 are transparent, all others must be opaque standard colours.
 QByteArray icon16(const QImage &picture);
 
+// A PNG with an alpha channel of a picture drawn in the standard colours: each pixel is either
+// transparent (alpha 0) or an opaque standard colour, so it stays crisp; the program stops on any
+// other pixel.
+QByteArray pngFile(const QImage &picture);
+
 } // namespace pictures

@@ -49,6 +49,13 @@ void paint(QImage &image, const Shape &shape, QRgb fill, QRgb outline) {
             if (shape.inside(x, y)) image.setPixel(x, y, shape.edge(x, y) ? outline : fill);
 }
 
+void paintPart(QImage &image, const Shape &shape, const Shape &part, QRgb fill, QRgb outline) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (part.inside(x, y) && shape.inside(x, y))
+                image.setPixel(x, y, shape.edge(x, y) ? outline : fill);
+}
+
 void paintWithin(QImage &image, const Shape &shape, const QPainterPath &region, QRgb colour) {
     const Shape area(shape.size(), region);
     for (int y = 0; y < image.height(); ++y)

@@ -32,6 +32,9 @@ private:
 
 // Fills the shape and draws its edge pixels in `outline`.
 void paint(QImage &image, const Shape &shape, QRgb fill, QRgb outline = Black);
+// Paints only the pixels of the shape that `part` also covers, with the shape's own edge: a limb
+// partly in front of something, without a seam where the part ends.
+void paintPart(QImage &image, const Shape &shape, const Shape &part, QRgb fill, QRgb outline = Black);
 // Colours the shape's inner pixels (not its edge) that also lie within `region`: shading, patterns.
 void paintWithin(QImage &image, const Shape &shape, const QPainterPath &region, QRgb colour);
 // A line of the given width (0 = one pixel) without antialiasing.

@@ -47,6 +47,9 @@ struct Cloth {
     QRgb main, light, dark;
 };
 
+constexpr Cloth PinkCloth{0xffff66ccu, 0xffff99ccu, 0xffcc3399u};
+constexpr Cloth OrangeCloth{0xffff9900u, 0xffffcc00u, 0xffff6600u};
+
 enum class Face { Calm, Startled, Worried, Fierce, Laughing, Crying, Dazed };
 
 // A pose in the picture's coordinates, the figure facing right. The near arm and leg (her right
@@ -61,6 +64,8 @@ struct Pose {
     qreal flare = 0;
     qreal skirtLength = 28;
     bool nearLegOverSkirt = false;
+    // The far forearm comes round in front of the body, so both hands show.
+    bool farForearmInFront = false;
     // Props drawn over the body (before the near arm) and over everything.
     std::function<void(QImage &)> inFrontOfBody, inFrontOfAll;
 };
@@ -105,6 +110,7 @@ public:
         torso();
         head();
         if (pose.inFrontOfBody) pose.inFrontOfBody(image);
+        if (pose.farForearmInFront) forearm(farShoulder, pose.farElbow, pose.farHand);
         arm(nearShoulder, pose.nearElbow, pose.nearHand);
         if (pose.inFrontOfAll) pose.inFrontOfAll(image);
     }
@@ -113,12 +119,17 @@ private:
     // A point on the torso: u to the front, v down from the base of the neck.
     QPointF torsoPoint(qreal u, qreal v) const { return pose.neck + side * u - up * v; }
 
-    void arm(QPointF shoulder, QPointF elbow, QPointF hand, qreal puff = 1) {
+    // An arm's skin: upper arm, forearm and hand; or only the forearm and hand.
+    static Shape armShape(QPointF shoulder, QPointF elbow, QPointF hand, bool upperArm = true) {
         Shape limb(PictureSize);
-        limb.add(capsule(shoulder, 3.8, elbow, 3.1));
+        if (upperArm) limb.add(capsule(shoulder, 3.8, elbow, 3.1));
         limb.add(capsule(elbow, 3.1, hand, 2.6));
-        const QPointF along = unit(hand - elbow);
-        limb.add(ellipse(hand + along * 1.5, 3.4, 3.4));
+        limb.add(ellipse(hand + unit(hand - elbow) * 1.5, 3.4, 3.4));
+        return limb;
+    }
+
+    void arm(QPointF shoulder, QPointF elbow, QPointF hand, qreal puff = 1) {
+        const Shape limb = armShape(shoulder, elbow, hand);
         paint(image, limb, Skin);
         shadeBackSide(limb, {capsule(shoulder, 3.8, elbow, 3.1), capsule(elbow, 3.1, hand, 2.6)});
         // A short puffed sleeve with a pink band at its hem.
@@ -129,6 +140,13 @@ private:
         paintWithin(image, sleeve, ellipse(shoulder + upper * 9.5 * puff, 2.5, 7, degrees), cloth.main);
         paintWithin(image, sleeve, ellipse(shoulder + upper * 1.5 - turned(upper) * 4, 4, 2, degrees),
                     ClothShade);
+    }
+
+    // The forearm and hand again, over what was drawn since the whole arm, with the arm's own outline.
+    void forearm(QPointF shoulder, QPointF elbow, QPointF hand) {
+        const Shape limb = armShape(shoulder, elbow, hand);
+        paintPart(image, limb, armShape(shoulder, elbow, hand, false), Skin);
+        shadeBackSide(limb, {capsule(elbow, 3.1, hand, 2.6)});
     }
 
     // Light comes from the front and above: the lower back edge of a limb is in shadow.
@@ -360,19 +378,21 @@ private:
         if (!look.ponytail) hairBow();
     }
 
+    // The player's bow is her own, not the uniform's: pink whatever she wears.
     void hairBow() {
+        const Cloth &bow = PinkCloth;
         const QPointF knot(-8, -16);
         Shape loops(PictureSize);
         loops.add(onHead(QList<QPointF>{knot, knot + QPointF(-8, -10), knot + QPointF(-16, -8),
                                         knot + QPointF(-15, 1), knot + QPointF(-8, 2)}));
         loops.add(onHead(QList<QPointF>{knot, knot + QPointF(4, -11), knot + QPointF(12, -12),
                                         knot + QPointF(13, -4), knot + QPointF(7, 1)}));
-        paint(image, loops, cloth.main);
-        paintWithin(image, loops, onHead(ellipse(knot + QPointF(-6, -2), 3, 1.5, -20)), cloth.dark);
-        paintWithin(image, loops, onHead(ellipse(knot + QPointF(5, -4), 3, 1.5, 30)), cloth.dark);
-        paintWithin(image, loops, onHead(ellipse(knot + QPointF(-11, -6), 2, 1.5)), cloth.light);
-        paintWithin(image, loops, onHead(ellipse(knot + QPointF(8, -9), 2, 1.5)), cloth.light);
-        paint(image, Shape(PictureSize, onHead(ellipse(knot, 3, 3.5))), cloth.main);
+        paint(image, loops, bow.main);
+        paintWithin(image, loops, onHead(ellipse(knot + QPointF(-6, -2), 3, 1.5, -20)), bow.dark);
+        paintWithin(image, loops, onHead(ellipse(knot + QPointF(5, -4), 3, 1.5, 30)), bow.dark);
+        paintWithin(image, loops, onHead(ellipse(knot + QPointF(-11, -6), 2, 1.5)), bow.light);
+        paintWithin(image, loops, onHead(ellipse(knot + QPointF(8, -9), 2, 1.5)), bow.light);
+        paint(image, Shape(PictureSize, onHead(ellipse(knot, 3, 3.5))), bow.main);
     }
 
     void features() {
@@ -644,15 +664,16 @@ Pose poseOf(int element) {
             coffeeCup(image, {55, 16});
         };
         break;
-    case 2: // pressed together
+    case 2: // pressed together, hands clasped in front of the skirt
         p.head = {53, 47};
         p.neck = {54, 66};
         p.waist = {54, 93};
         p.face = Face::Worried;
-        p.nearElbow = {47, 86};
-        p.nearHand = {55, 104};
-        p.farElbow = {62, 85};
-        p.farHand = {57, 104};
+        p.farForearmInFront = true;
+        p.farElbow = {43, 87};
+        p.farHand = {54, 103};
+        p.nearElbow = {65, 87};
+        p.nearHand = {58, 103};
         p.nearKnee = {54, 137};
         p.nearAnkle = {47, 171};
         p.farKnee = {58, 137};
@@ -779,14 +800,12 @@ QImage fightPicture(Fighter fighter, Uniform uniform, int pose) {
                              0xff0000ccu, 0xff6699ffu, false};
     static const Look opponent{0xff003333u, 0xff336666u, 0xff000000u, 0xff336666u,
                                0xff006666u, 0xff339999u, true};
-    static const Cloth pink{0xffff66ccu, 0xffff99ccu, 0xffcc3399u};
-    static const Cloth orange{0xffff9900u, 0xffffcc00u, 0xffff6600u};
 
     QImage image(PictureSize, QImage::Format_RGB32);
     image.fill(Background);
     const Pose figure = poseOf(pose);
-    Waitress(image, fighter == Fighter::Player ? player : opponent, uniform == Uniform::Pink ? pink : orange,
-             figure)
+    Waitress(image, fighter == Fighter::Player ? player : opponent,
+             uniform == Uniform::Pink ? PinkCloth : OrangeCloth, figure)
         .draw();
     // The opponent stands on the right and faces left, towards the player.
     if (fighter == Fighter::Opponent) image = image.mirrored(true, false);

@@ -1,4 +1,5 @@
-// Draws every picture of the game and writes the files into a folder, normally assets/:
+// Draws every picture of the game and writes the files into a folder, normally assets/ (the
+// desktop icons into its icons/ folder):
 //
 //   cmake --build build-x --target kelevan_pictures
 //   build-x/tools/pictures/kelevan_pictures /work/main/assets
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -64,6 +66,10 @@ QList<Picture> allPictures() {
     pictures.append({"cake.ico", "Form1, Form5, Form6, Form7 icon", icon16(cakeIcon(false))});
     pictures.append({"cake_monogram.ico", "Form4 icon", icon16(cakeIcon(true))});
     pictures.append({"line_monogram.ico", "Demoform icon", icon16(lineMonogramIcon())});
+    // Not for the game's windows: the desktop entry's icon at every size a desktop asks for.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        pictures.append({QStringLiteral("icons/kelevan-%1.png").arg(size),
+                         QStringLiteral("desktop icon %1 x %1").arg(size), pngFile(desktopIcon(size))});
     return pictures;
 }
 
@@ -132,6 +138,10 @@ int main(int argc, char **argv) {
     const QList<Picture> pictures = allPictures();
     for (const Picture &picture : pictures) {
         QFile file(folder.filePath(picture.file));
+        if (!QFileInfo(file).dir().mkpath(".")) {
+            std::fprintf(stderr, "cannot create the folder of %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
         if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;

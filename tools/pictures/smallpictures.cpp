@@ -383,4 +383,91 @@ QImage lineMonogramIcon() {
     return image;
 }
 
+namespace {
+
+// The cake icon drawn again for small sizes, where halving the 32 pixel art would lose the
+// strawberry: the same slice, layers and berry with fewer, bolder pixels.
+QImage smallCake(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(0);
+    // clang-format off
+    if (size == 16)
+        stamp(image, 0, 0, {
+            "..........gLg...",
+            ".........KKLKK..",
+            "........KRWRFRK.",
+            "........KFRFRFK.",
+            "........KRFRFRK.",
+            ".........KFRFK.K",
+            "..........KRKKKK",
+            "........KKKWWWSK",
+            "....KKKKWWWWWWSK",
+            "..KKWWWWWWWWWWSK",
+            "KKKKKKKKKKKKKKKK",
+            "KFFFFFFFFFFFFFFK",
+            "KWWWWWWWWWWWWWSK",
+            "KFRFFFRFFFRFFFFK",
+            "KWWWWWWWWWWWWWSK",
+            "KKKKKKKKKKKKKKKK",
+        }, standardKey());
+    else
+        stamp(image, 0, 0, {
+            "......................",
+            "..............gLgLg...",
+            ".............KKLLLKK..",
+            "............KRWRFRFRK.",
+            "............KFRFRFRFK.",
+            "............KRFRFRFRK.",
+            ".............KRFRFRK.K",
+            "..............KRFRKKKK",
+            "...............KRKWWSK",
+            "..........KKKKKWWWWWSK",
+            ".....KKKKKWWWWWWWWWWSK",
+            "..KKKWWWWWWWWWWWWWWWSK",
+            "KKKKKKKKKKKKKKKKKKKKKK",
+            "KFFFFFFFFFFFFFFFFFFFFK",
+            "KFFFFFFFFFFFFFFFFFFFFK",
+            "KWWWWWWWWWWWWWWWWWWWSK",
+            "KWWWWWWWWWWWWWWWWWWWSK",
+            "KFFRFFFRFFFRFFFRFFFFFK",
+            "KFFFRFFFRFFFRFFFRFFFFK",
+            "KWWWWWWWWWWWWWWWWWWWSK",
+            "KKKKKKKKKKKKKKKKKKKKKK",
+            "......................",
+        }, standardKey());
+    // clang-format on
+    return image;
+}
+
+// The picture in the middle of a transparent square.
+QImage centred(const QImage &art, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(0);
+    const int left = (size - art.width()) / 2, top = (size - art.height()) / 2;
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            image.setPixel(left + x, top + y, art.pixel(x, y));
+    return image;
+}
+
+} // namespace
+
+QImage desktopIcon(int size) {
+    switch (size) {
+    case 16:
+    case 22:
+        return smallCake(size);
+    case 24:
+        return centred(smallCake(22), 24);
+    case 48:
+        return enlarged(desktopIcon(24), 2);
+    case 32:
+    case 64:
+    case 128:
+    case 256:
+        return enlarged(cakeIcon(false), size / 32);
+    }
+    qFatal("no desktop icon of %d pixels", size);
+}
+
 } // namespace pictures

@@ -17,5 +17,10 @@ QImage demoGirl(bool posing);
 // Window icons, 32 x 32: alpha 0 marks the transparent surround.
 QImage cakeIcon(bool withMonogram);
 QImage lineMonogramIcon();
+// The cake icon for the desktop at one of the hicolor sizes 16, 22, 24, 32, 48, 64, 128 and 256,
+// with a transparent surround. Each is pixel art in the standard colours: the 16 and 22 pixel
+// forms are drawn for their size (24 is the 22 form with a one-pixel margin), the others are the
+// 24 or 32 pixel form enlarged by a whole factor, pixel for pixel.
+QImage desktopIcon(int size);
 
 } // namespace pictures

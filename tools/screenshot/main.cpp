@@ -14,7 +14,8 @@
 //   Form1-final.png  the fight screen at the end of a won final match;
 //   Form7-menu.png   the title screen's File menu opened;
 //   pictures.png     every picture the definitions hold (window icons too), at its
-//       own size and at 4x (nearest neighbour), labelled with holder and element.
+//       own size and at 4x (nearest neighbour), labelled with holder and element,
+//       then the desktop entry's icons (the small ones also at 4x).
 
 #include "fight/form1.h"
 #include "fight/form5.h"
@@ -169,6 +170,7 @@ void fight(Form1 &f, const QPixmap &player, const QPixmap &opponent, int playerE
 struct Picture {
     QString holder;
     QString path;
+    int zoom = 4; // the enlarged copy beside it; 1 for none
 };
 
 std::vector<Picture> allPictures() {
@@ -185,6 +187,12 @@ std::vector<Picture> allPictures() {
             pictures.push_back({def.name + u' ' + control, c.picture});
         }
     }
+    // The desktop icons are files for the installation, not part of any window; the large ones are
+    // already enlargements.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        pictures.push_back({QStringLiteral("desktop icon"),
+                            QStringLiteral(KELEVAN_ASSETS_DIR "/icons/kelevan-%1.png").arg(size),
+                            size <= 32 ? 4 : 1});
     return pictures;
 }
 
@@ -214,7 +222,9 @@ QImage contactSheet() {
     for (const Picture &picture : pictures) {
         const QImage image(picture.path);
         const QSize size = image.isNull() ? QSize(32, 32) : image.size();
-        const QSize cell(std::max(size.width() * 5 + gap, 240), size.height() * 4 + labelHeight);
+        const int zoom = picture.zoom;
+        const QSize cell(std::max(size.width() * (zoom > 1 ? zoom + 1 : 1) + gap, 240),
+                         size.height() * zoom + labelHeight);
         if (x + cell.width() > sheetWidth) {
             x = gap;
             y += rowHeight + gap;
@@ -243,10 +253,11 @@ QImage contactSheet() {
         if (c.image.isNull()) continue;
         const QPoint at(c.box.left(), c.box.top() + labelHeight);
         const QRect one(at, c.image.size());
-        const QRect four(QPoint(one.right() + 1 + gap / 2, at.y()), c.image.size() * 4);
         checkerboard(p, one);
-        checkerboard(p, four);
         p.drawImage(one, c.image);
+        if (c.picture->zoom == 1) continue;
+        const QRect four(QPoint(one.right() + 1 + gap / 2, at.y()), c.image.size() * c.picture->zoom);
+        checkerboard(p, four);
         p.drawImage(four.topLeft(),
                     c.image.scaled(four.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
