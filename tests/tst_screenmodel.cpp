@@ -450,6 +450,51 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(60, 60), QColor(Qt::white));
     }
 
+    void linesScaleWithTheDisplay_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("normal size") << qreal(1);
+        QTest::newRow("double size") << qreal(2);
+    }
+    void linesScaleWithTheDisplay() {
+        QFETCH(qreal, scale);
+        // A horizontal and a vertical stroke, as in the opening's lettering.
+        SampleForm::definition = window({
+            {.kind = Kind::Line,
+             .name = QStringLiteral("Line1"),
+             .index = 1,
+             .x1 = 150,
+             .y1 = 300,
+             .x2 = 1500,
+             .y2 = 300,
+             .fore = rgb(0, 0, 255)},
+            {.kind = Kind::Line,
+             .name = QStringLiteral("Line1"),
+             .index = 2,
+             .x1 = 1800,
+             .y1 = 150,
+             .x2 = 1800,
+             .y2 = 1500,
+             .fore = rgb(0, 0, 255)},
+        });
+        SampleForm &f = form<SampleForm>();
+        QPixmap shot(f.size() * scale);
+        shot.setDevicePixelRatio(scale);
+        shot.fill(Qt::white);
+        f.render(&shot);
+        const QImage image = shot.toImage();
+        const auto blue = [&](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::blue); };
+        // Rows of the horizontal stroke at x = 50 px and columns of the vertical one at y = 50 px.
+        int thickness = 0, width = 0;
+        for (int y = 0; y < image.height(); ++y)
+            thickness += blue(int(50 * scale), y);
+        for (int x = 0; x < image.width(); ++x)
+            width += blue(x, int(50 * scale));
+        QCOMPARE(thickness, int(scale));
+        QCOMPARE(width, int(scale));
+        QVERIFY(blue(int(50 * scale), int(20 * scale)));
+        QVERIFY(blue(int(120 * scale), int(50 * scale)));
+    }
+
     void lowestTabIndexGetsTheFocusAndTabFollowsTheOrder() {
         SampleForm::definition = window({
             {.kind = Kind::Label,

@@ -256,11 +256,15 @@ QColor Line::colour() const {
 
 void Line::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    QPen pen(colour());
-    pen.setWidth(1);
+    // One logical pixel wide, so that the stroke grows with the display's scale
+    // like everything else. Scaled, it runs through the middle of the logical
+    // pixels it joins; unscaled it is the plain one-pixel line.
+    const qreal scale = p.deviceTransform().m22();
+    QPen pen(colour(), scale);
     pen.setCosmetic(true);
     p.setPen(pen);
-    p.drawLine(segment_.translated(-pos()));
+    const qreal offset = scale == 1 ? 0 : 0.5;
+    p.drawLine(QLineF(segment_.translated(-pos())).translated(offset, offset));
 }
 
 namespace {
