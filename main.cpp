@@ -4,6 +4,7 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    ui::preferX11();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelevan"));
     ui::setUpApplication(app);

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
   libicu-dev libgif-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
-  xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils
+  xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland qt6-wayland
 )
 
 missing=()

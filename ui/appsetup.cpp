@@ -13,17 +13,19 @@ void installFontSubstitutions() {
         const char *face;
         QStringList substitutes;
     } table[] = {
-        {"ＭＳ ゴシック", {"IPAGothic"}},
-        {"ＭＳ Ｐゴシック", {"IPAPGothic"}},
-        {"MS UI Gothic", {"IPAPGothic"}},
-        {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
-        {"ＭＳ 明朝", {"IPAMincho"}},
-        {"Times New Roman", {"Liberation Serif"}},
-        {"System", {"IPAGothic"}},
-        {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
+        {"ＭＳ ゴシック", {"IPAGothic"}}, {"ＭＳ Ｐゴシック", {"IPAPGothic"}},
+        {"MS UI Gothic", {"IPAPGothic"}}, {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
+        {"ＭＳ 明朝", {"IPAMincho"}},     {"Times New Roman", {"Liberation Serif"}},
+        {"System", {"IPAGothic"}},        {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
     };
     for (const auto &row : table)
         QFont::insertSubstitutions(QString::fromUtf8(row.face), row.substitutes);
+}
+
+void preferX11() {
+    // Without DISPLAY there is no X server to try, and no failed attempt to report.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 void setUpApplication(QApplication &app) {
@@ -36,8 +38,8 @@ void setUpApplication(QApplication &app) {
 
     // Owned by the application: no Qt object may outlive it in static storage.
     auto *qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qtTexts);
     else
         delete qtTexts;

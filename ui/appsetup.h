@@ -10,6 +10,12 @@ namespace ui {
 // Japanese glyphs borrowed, and mixed metrics.
 void installFontSubstitutions();
 
+// Before the application object exists: unless the player chose a platform
+// (QT_QPA_PLATFORM), X11 first and native Wayland only where there is no X
+// server. The game centres its own windows, and a Wayland compositor does not
+// let a window place itself; XWayland does.
+void preferX11();
+
 // Font substitutions, the Japanese default UI font, Qt's own Japanese texts
 // (message box buttons and the like) and no quit when the last window closes.
 void setUpApplication(QApplication &app);
