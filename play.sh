@@ -4,6 +4,7 @@
 # TVDEMO.WAV live under their bare names.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/setup.sh" "$root/build"
+"$root/tools/setup.sh" --play "$root/build"
+echo "ケレヴァン: starting"
 KELEVAN_BINARY="$root/build/kelevan" KELEVAN_WAVE="$root/assets/TVDEMO.WAV" \
-  exec "$root/build/tools/desktop/kelevan"
+  exec "$root/build/tools/desktop/kelevan" "$@"

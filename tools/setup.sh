@@ -1,32 +1,74 @@
 #!/usr/bin/env bash
-# Installs what the game needs when it is missing, then configures and builds it.
-# Usage: tools/setup.sh [build-dir]   (sourced by play.sh and test.sh)
+# Installs the Debian packages that are missing, configures the build once and
+# builds it.
+# Usage: tools/setup.sh [--play|--all] [build-dir]
+#   --play  what the game needs to build and run; builds only the game and says
+#           in a few plain lines what it does (the tools' output goes to
+#           <build-dir>/setup.log, and is shown if a step fails)
+#   --all   (the default) adds what the tests need; builds everything, showing the build
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+mode=--all
+case ${1:-} in --play | --all) mode=$1; shift ;; esac
 build=${1:-$root/build}
 
-packages=(
+game_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins
-  libicu-dev libgif-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins qt6-wayland
+  libicu-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
-  xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland qt6-wayland
 )
+test_packages=(
+  libgif-dev
+  xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland
+)
+packages=("${game_packages[@]}")
+[ "$mode" = --all ] && packages+=("${test_packages[@]}")
 
+log=/dev/stdout
+say() { :; }
+if [ "$mode" = --play ]; then
+  mkdir -p "$build"
+  log=$build/setup.log
+  : >"$log"
+  say() { echo "ケレヴァン: $*"; }
+fi
+# Runs a step; in quiet mode its output goes to the log, shown only on failure.
+step() {
+  if [ "$log" = /dev/stdout ]; then
+    "$@"
+  elif ! "$@" >>"$log" 2>&1; then
+    echo "ケレヴァン: this step failed: $*" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
+
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$2 == "installed" {print $1}' || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
+  echo "ケレヴァン: installing Debian packages: ${missing[*]}"
   sudo=()
   if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  step "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  step "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -- -j"$(nproc)"
+# Configured once; after that the build itself notices changes to the CMake files.
+if [ ! -f "$build/build.ninja" ]; then
+  say "configuring the build in $build"
+  step cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+
+if [ "$mode" = --play ]; then
+  # Later starts rebuild only what changed, usually nothing, without a word.
+  [ -x "$build/kelevan" ] || say "building the game (the first time takes about a minute on two cores)"
+  step cmake --build "$build" --target kelevan -- -j"$(nproc)"
+else
+  cmake --build "$build" -- -j"$(nproc)"
+fi
