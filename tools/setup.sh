@@ -12,6 +12,7 @@ packages=(
   libicu-dev libgif-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   xvfb xauth xdotool
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 missing=()
