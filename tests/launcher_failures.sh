@@ -3,7 +3,8 @@
 # so in a message window and exit with status 1, without starting the game:
 # a path through a file, a read-only home, a read-only play folder, a full disk.
 # The last three need a file system of their own: as root, a tmpfs in a private
-# mount namespace; otherwise a folder without write permission, and no full disk.
+# mount namespace; otherwise a folder without write permission, and no full disk
+# (root writes into any folder).
 # Usage: launcher_failures.sh <unpacked package root>
 set -euo pipefail
 launcher=$1/usr/games/kelevan
@@ -73,7 +74,7 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
   expect_message "full disk" データフォルダに書き込めません in_namespace 'mount -t tmpfs -o size=256k kelevan-test "$h" &&
       mkdir -p "$h/.local/share/kelevan" && { cat /dev/zero >"$h/filler" 2>/dev/null || true; }' \
     env -u XDG_DATA_HOME HOME="$h" "$launcher"
-else
+elif [ "$(id -u)" != 0 ]; then
   chmod a-w "$h"
   expect_message "read-only home" データフォルダを作れません env -u XDG_DATA_HOME HOME="$h" "$launcher"
   chmod u+w "$h"
@@ -81,5 +82,7 @@ else
   chmod a-w "$h/.local/share/kelevan"
   expect_message "read-only play folder" データフォルダに書き込めません env -u XDG_DATA_HOME HOME="$h" "$launcher"
   echo "full disk: not tried (needs root for a small file system of its own)"
+else
+  echo "read-only home, read-only play folder, full disk: not tried (root without a mount namespace)"
 fi
 exit $failed
