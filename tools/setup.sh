@@ -22,6 +22,7 @@ game_packages=(
 test_packages=(
   libgif-dev
   xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 packages=("${game_packages[@]}")
 [ "$mode" = --all ] && packages+=("${test_packages[@]}")
@@ -68,7 +69,7 @@ fi
 if [ "$mode" = --play ]; then
   # Later starts rebuild only what changed, usually nothing, without a word.
   [ -x "$build/kelevan" ] || say "building the game (the first time takes about a minute on two cores)"
-  step cmake --build "$build" --target kelevan -- -j"$(nproc)"
+  step cmake --build "$build" --target kelevan kelevan-message -- -j"$(nproc)"
 else
   cmake --build "$build" -- -j"$(nproc)"
 fi

@@ -1,0 +1,31 @@
+# The Debian package: cpack -G DEB in a build tree gives kelevan_<version>_<arch>.deb.
+# The install rules (tools/desktop) already lay the files out where Debian puts games.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelevan)
+set(CPACK_PACKAGE_VENDOR "Kelevan developers")
+set(CPACK_PACKAGE_CONTACT "${KELEVAN_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese waitress fighting game")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+You are a part-time waitress who wants to become a full-time employee. Type
+your name, compose an attack pattern and a defence pattern from three moves
+each, then fight the five ranked staff members one after another, from fifth
+place up to first. Each match plays itself out from the four patterns; how
+far you get decides your place in the staff ranking.
+
+Everything in the game is in Japanese (ケレヴァン).]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kelevan.jp/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so the libraries do not name them: the screens' faces
+# (IPA Gothic and Mincho, Liberation Serif) and Qt's Japanese texts for the
+# message boxes. The X11 platform and picture format plugins come with libqt6gui6.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation, qt6-translations-l10n")
+# Native Wayland, for a Wayland desktop without XWayland; the game prefers X11.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
