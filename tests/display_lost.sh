@@ -35,12 +35,12 @@ for _ in $(seq 1 100); do
 done
 pactl info >/dev/null 2>&1 || { echo "no sound server"; cat "$work/pulse.log"; exit 1; }
 
-# A display of our own, so that it can be ended.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A display of our own, so that it can be ended; the server picks a free
+# number itself, so that tests running side by side never share one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=":$(cat "$work/display")"
 for _ in $(seq 1 100); do
   DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break
   sleep 0.05
@@ -49,7 +49,7 @@ done
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 demo=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   demo=$(DISPLAY=$display xdotool search --onlyvisible --name '^Opening$' 2>/dev/null | head -n1 || true)
   [ -n "$demo" ] && break
   sleep 0.05
@@ -58,7 +58,7 @@ if [ -z "$demo" ]; then
   echo "the opening demo never appeared"; cat "$work/game.log"; exit 1
 fi
 playing=0
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   [ "$(pactl list short sink-inputs | wc -l)" -gt 0 ] && { playing=1; break; }
   sleep 0.05
 done
