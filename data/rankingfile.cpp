@@ -28,7 +28,7 @@ public:
 
     // The raw bytes of the next field; false when the field would start at the end.
     bool next(QByteArray &field) {
-        skipSpaces(pos_);
+        skipBlanks(pos_);
         if (atEnd()) return false;
         if (bytes_[pos_] == '"')
             readQuoted(field);
@@ -40,8 +40,9 @@ public:
 private:
     bool isLineEnd(qsizetype at) const { return bytes_[at] == '\r' || bytes_[at] == '\n'; }
 
-    void skipSpaces(qsizetype &at) const {
-        while (at < bytes_.size() && bytes_[at] == ' ')
+    // Blanks are spaces and tabs alike, as the classic reader skips them.
+    void skipBlanks(qsizetype &at) const {
+        while (at < bytes_.size() && (bytes_[at] == ' ' || bytes_[at] == '\t'))
             ++at;
     }
 
@@ -58,7 +59,7 @@ private:
         if (atEnd()) return;
         ++pos_;
         qsizetype after = pos_;
-        skipSpaces(after);
+        skipBlanks(after);
         if (after == bytes_.size()) {
             pos_ = after;
         } else if (bytes_[after] == ',') {
@@ -73,6 +74,7 @@ private:
         const qsizetype start = pos_;
         while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(pos_))
             ++pos_;
+        // Only spaces: a trailing tab stays part of the value.
         qsizetype end = pos_;
         while (end > start && bytes_[end - 1] == ' ')
             --end;

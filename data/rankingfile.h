@@ -29,12 +29,13 @@ struct ReadResult {
 
 // Reads the first `count` fields of `bytes`. Fields are separated by commas and
 // line ends (CR LF, lone LF, lone CR); a comma right before a line end gives one
-// more empty field, an empty line an empty field. Before an unquoted field,
-// spaces (not tabs) are skipped; its trailing spaces are dropped; a double quote
-// inside it is an ordinary character. A field that begins with a double quote
-// ends at the next one, whatever lies between (commas, line ends); spaces and one
-// separator after the closing quote are skipped, other text starts the next
-// field. A Ctrl-Z byte ends the file. Each field is decoded from code page 932.
+// more empty field, an empty line an empty field. Blanks (spaces and tabs) before
+// a field are skipped. An unquoted field runs to the next separator; its trailing
+// spaces are dropped but trailing tabs kept; a double quote inside it is an
+// ordinary character. A field that begins with a double quote ends at the next
+// one, whatever lies between (commas, line ends); blanks and one separator after
+// the closing quote are skipped, other text starts the next field. A Ctrl-Z byte
+// ends the file. Each field is decoded from code page 932.
 // Problems: TooFewFields when a field would start at the end of the bytes,
 // NotCodePage932 when a field does not decode. Anything after field `count` is
 // never looked at.

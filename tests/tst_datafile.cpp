@@ -135,10 +135,10 @@ private Q_SLOTS:
         QTest::newRow("so do lone LF and lone CR")
             << QByteArray("a\nb\rc\n\rd") << QStringList{"a", "b", "c", "", "d"};
         QTest::newRow("commas separate") << QByteArray("a,b\r\nc") << QStringList{"a", "b", "c"};
-        QTest::newRow("leading spaces skipped, tabs kept")
-            << QByteArray("  a\r\n\tb\r\n") << QStringList{"a", "\tb"};
-        QTest::newRow("trailing spaces dropped, tabs kept")
-            << QByteArray("a  \r\nb\t\r\nc d\r\n") << QStringList{"a", "b\t", "c d"};
+        QTest::newRow("leading spaces and tabs skipped")
+            << QByteArray("  a\r\n\tb\r\n \t c\r\n") << QStringList{"a", "b", "c"};
+        QTest::newRow("trailing spaces dropped, trailing tabs kept")
+            << QByteArray("a  \r\nb\t\r\nc d\r\nd\t \r\n") << QStringList{"a", "b\t", "c d", "d\t"};
         QTest::newRow("quoted field keeps commas and spaces")
             << QByteArray("\" a, b \"\r\nc") << QStringList{" a, b ", "c"};
         QTest::newRow("quoted field runs across line ends")
@@ -147,14 +147,16 @@ private Q_SLOTS:
             << QByteArray("\"ab\"cd\r\ne") << QStringList{"ab", "cd", "e"};
         QTest::newRow("spaces then a comma after the closing quote are one separator")
             << QByteArray("\"ab\"  ,cd") << QStringList{"ab", "cd"};
+        QTest::newRow("tabs after the closing quote are skipped too")
+            << QByteArray("\"a\"\t,b\r\n\"c\" \t\r\nd") << QStringList{"a", "b", "c", "d"};
         QTest::newRow("quote inside an unquoted field is ordinary")
             << QByteArray("a\"b\"c\r\nd") << QStringList{"a\"b\"c", "d"};
         QTest::newRow("comma before a line end gives one more field")
             << QByteArray("a,\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("empty line is an empty field")
             << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
-        QTest::newRow("line of spaces is an empty field")
-            << QByteArray("a\r\n   \r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("line of spaces and tabs is an empty field")
+            << QByteArray("a\r\n \t \r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("unclosed quote runs to the end")
             << QByteArray("a\r\n\"b,c\r\n") << QStringList{"a", "b,c\r\n"};
         QTest::newRow("bytes after the last field are never looked at")
@@ -237,6 +239,9 @@ private Q_SLOTS:
         QTest::newRow("quoted names")
             << QByteArray(DefaultFile).replace("Reviv", "\"Reviv\"").replace("Zoze", "\"Zoze\"")
             << DefaultFile;
+        QTest::newRow("tabs around a quoted name and the next field")
+            << QByteArray(DefaultFile).replace("Vidovud\r\n1122\r\n", "\t\"Vidovud\"\t,\t1122\r\n")
+            << DefaultFile;
     }
     void layoutVariantsLoadTheSameRanking() {
         QFETCH(QByteArray, bytes);
@@ -261,7 +266,8 @@ private Q_SLOTS:
         QTest::newRow("comma") << "Rio,Roz" << QByteArray("\"Rio,Roz\"");
         QTest::newRow("leading space") << " Rio" << QByteArray("\" Rio\"");
         QTest::newRow("trailing space") << "Rio " << QByteArray("\"Rio \"");
-        QTest::newRow("leading tab") << "\tRio" << QByteArray("\tRio");
+        QTest::newRow("leading tab") << "\tRio" << QByteArray("\"\tRio\"");
+        QTest::newRow("trailing tab") << "Rio\t" << QByteArray("Rio\t");
         QTest::newRow("double quote inside") << "Ri\"o" << QByteArray("Ri\"o");
         QTest::newRow("line break") << "Ri\r\no" << QByteArray("\"Ri\r\no\"");
         QTest::newRow("empty") << "" << QByteArray("");
