@@ -77,6 +77,22 @@ void writeWithRetry(const QStringList &values) {
     }
 }
 
+QString nodeName(data::NodeKind node) {
+    switch (node) {
+    case data::NodeKind::Folder:
+        return QStringLiteral("フォルダー");
+    case data::NodeKind::Pipe:
+        return QStringLiteral("名前付きパイプ（FIFO）");
+    case data::NodeKind::Device:
+        return QStringLiteral("デバイス");
+    case data::NodeKind::Socket:
+        return QStringLiteral("ソケット");
+    case data::NodeKind::Other:
+        break;
+    }
+    return QStringLiteral("特殊なファイル");
+}
+
 QString whatIsWrong(const data::ReadResult &read) {
     switch (read.problem) {
     case data::ReadProblem::TooFewFields:
@@ -91,6 +107,18 @@ QString whatIsWrong(const data::ReadResult &read) {
                    "%2 番目の項目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。")
             .arg(FileName)
             .arg(read.fields.size() + 1);
+    case data::ReadProblem::NotRegularFile:
+        return QStringLiteral("データファイル「%1」を読み込めません。\n").arg(FileName) +
+               (read.throughLink
+                    ? QStringLiteral(
+                          "「%1」はシンボリックリンクで、その指す先は普通のファイルではなく、%2です。")
+                    : QStringLiteral("「%1」は普通のファイルではなく、%2です。"))
+                   .arg(FileName, nodeName(read.node));
+    case data::ReadProblem::TooLarge:
+        return QStringLiteral("データファイル「%1」を読み込めません。\n"
+                              "ファイルが大きすぎます。ランキングのファイルは大きくても %2 バイトです。")
+            .arg(FileName)
+            .arg(data::MaxFileBytes);
     default:
         return QStringLiteral("データファイル「%1」を読み込めません。\n理由：%2").arg(FileName, read.reason);
     }

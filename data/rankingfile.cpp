@@ -3,10 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -129,6 +133,14 @@ bool readsBackAs(QByteArrayView line, const QString &value) {
     return fromCodePage932(raw, &ok) == value && ok;
 }
 
+NodeKind nodeKind(mode_t mode) {
+    if (S_ISDIR(mode)) return NodeKind::Folder;
+    if (S_ISFIFO(mode)) return NodeKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return NodeKind::Device;
+    if (S_ISSOCK(mode)) return NodeKind::Socket;
+    return NodeKind::Other;
+}
+
 bool taken(const QString &path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
@@ -182,28 +194,47 @@ ReadResult readFields(QByteArrayView bytes, int count) {
 
 ReadResult readFile(const QString &path, int count) {
     ReadResult result;
-    const QFileInfo info(path);
-    if (!taken(path)) {
-        result.problem = ReadProblem::Missing;
-        return result;
-    }
-    if (info.isDir()) {
+    const auto unreadable = [&result](int error) {
         result.problem = ReadProblem::Unreadable;
-        result.reason = qt_error_string(EISDIR);
+        result.reason = qt_error_string(error);
         return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = ReadProblem::Unreadable;
-        result.reason = file.errorString();
+    };
+    const auto refuse = [&result](const struct stat &st, ReadProblem problem) {
+        result.problem = problem;
+        result.node = nodeKind(st.st_mode);
         return result;
+    };
+    const QByteArray name = QFile::encodeName(path);
+
+    // Looked at before opening: opening a pipe or a device can wait for ever or
+    // do something to the device.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT ? ReadResult{.problem = ReadProblem::Missing} : unreadable(errno);
+    result.throughLink = S_ISLNK(st.st_mode);
+    if (result.throughLink && ::stat(name.constData(), &st) != 0) return unreadable(errno);
+    if (!S_ISREG(st.st_mode)) return refuse(st, ReadProblem::NotRegularFile);
+    if (st.st_size > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
+
+    // Without waiting, should something else have taken the name meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return unreadable(errno);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0) return unreadable(errno);
+    if (!S_ISREG(st.st_mode)) return refuse(st, ReadProblem::NotRegularFile);
+
+    // One byte over the bound tells a file that has grown since it was looked at.
+    QByteArray bytes(MaxFileBytes + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return unreadable(errno);
+        if (n == 0) break;
+        size += n;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.problem = ReadProblem::Unreadable;
-        result.reason = file.errorString();
-        return result;
-    }
+    if (size > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
+    bytes.truncate(size);
     return readFields(bytes, count);
 }
 

@@ -10,13 +10,26 @@
 
 namespace data {
 
+// The most bytes a ranking file may have: 1 MiB. The longest ranking play can
+// give is under half of that: the name box takes at most 32767 characters,
+// narrowing makes at most three bytes of each in code page 932 (ヸ becomes ヰﾞ),
+// so a name line has at most 98305 bytes with its quotes and line end; five of
+// them and ten patterns of at most 20 moves make 491745 bytes. The rest leaves
+// room for files made by hand. A larger file is not read at all.
+constexpr qsizetype MaxFileBytes = 1024 * 1024;
+
 enum class ReadProblem {
     None,
     Missing,        // no file of that name
     Unreadable,     // it exists but cannot be opened or read; reason says why
+    NotRegularFile, // a folder, pipe, device or socket stands under the name
+    TooLarge,       // more than MaxFileBytes
     TooFewFields,   // the file ended before the last field asked for
     NotCodePage932, // a field holds bytes that are not code page 932 text
 };
+
+// What stands under the name when it is not a regular file.
+enum class NodeKind { Folder, Pipe, Device, Socket, Other };
 
 struct ReadResult {
     // The fields read. With a problem: the fields read before it, so for
@@ -24,7 +37,9 @@ struct ReadResult {
     // bad field is number fields.size() + 1.
     QStringList fields;
     ReadProblem problem = ReadProblem::None;
-    QString reason; // Unreadable: the system's reason
+    QString reason;           // Unreadable: the system's reason
+    NodeKind node{};          // NotRegularFile: what it is (after following links)
+    bool throughLink = false; // NotRegularFile: the name is a link to it
 };
 
 // Reads the first `count` fields of `bytes`. Fields are separated by commas and
@@ -42,7 +57,9 @@ struct ReadResult {
 ReadResult readFields(QByteArrayView bytes, int count);
 
 // Reads the first `count` fields of the file at `path` as readFields() does.
-// Adds the problems Missing and Unreadable.
+// Adds the problems Missing, Unreadable, NotRegularFile and TooLarge. Never
+// blocks, and never reads more than MaxFileBytes + 1 bytes: only a regular file
+// (after following links) is opened, and without waiting.
 ReadResult readFile(const QString &path, int count);
 
 // Code page 932 both ways. On text the code page cannot hold, or bytes that are

@@ -3,14 +3,23 @@
 #include "game/tovek1.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
 
 using namespace TOVEK1;
 
@@ -46,7 +55,7 @@ QStringList ranking() {
 }
 
 QStringList entries() {
-    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // The platform double, plus a moment to act while a message box is up (the
@@ -88,6 +97,46 @@ private:
     void (*previousHandler_)(int) = nullptr;
     bool active_ = true;
 };
+
+// Stands by as the writer of a named pipe: after a grace period it opens the
+// writing end whenever a reader waits in open(), so that a game stuck there
+// goes on and the test fails instead of hanging.
+class PipeWriterOnCall {
+public:
+    explicit PipeWriterOnCall(QByteArray path)
+        : path_(std::move(path)), thread_([this] {
+              const auto start = std::chrono::steady_clock::now();
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) continue;
+                  // Succeeds only while someone holds the reading end.
+                  const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      called_ = true;
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    ~PipeWriterOnCall() {
+        stop_ = true;
+        thread_.join();
+    }
+    bool called() const { return called_; }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> called_ = false;
+    std::thread thread_;
+};
+
+// What stands under a name, without following a link: it is the same node with
+// the same size after anything that should leave it alone.
+auto nodeAt(const char *path) {
+    struct stat st {};
+    if (::lstat(path, &st) != 0) return std::tuple(ino_t(0), mode_t(0), off_t(-1));
+    return std::tuple(st.st_ino, st.st_mode, st.st_size);
+}
 
 void damagedFiles() {
     QTest::addColumn<QByteArray>("damaged");
@@ -395,6 +444,72 @@ private Q_SLOTS:
         QVERIFY(QDir("TOVEK.TXT.bak/inside").exists());
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
         QCOMPARE(ranking(), DefaultRanking);
+    }
+
+    void fileThatIsNotARegularFileIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("named pipe") << "pipe"
+                                    << "「TOVEK.TXT」は普通のファイルではなく、名前付きパイプ";
+        QTest::newRow("link to /dev/zero")
+            << "zero"
+            << "「TOVEK.TXT」はシンボリックリンクで、その指す先は普通のファイルではなく、デバイス";
+        QTest::newRow("larger than any ranking") << "large"
+                                                 << "ファイルが大きすぎます";
+    }
+    void fileThatIsNotARegularFileIsRefusedAtOnce() {
+        QFETCH(QString, node);
+        QFETCH(QString, complaint);
+        if (node == "pipe")
+            QCOMPARE(::mkfifo("TOVEK.TXT", 0644), 0);
+        else if (node == "zero")
+            QVERIFY(QFile::link("/dev/zero", "TOVEK.TXT"));
+        else // a ranking at its start, and more than any ranking holds after it
+            put("TOVEK.TXT", DefaultFile + QByteArray(data::MaxFileBytes, ' '));
+        const auto before = nodeAt("TOVEK.TXT");
+        FakePlatform platform;
+        platform.messageBoxAnswers = {ui::mb::No, ui::mb::Yes};
+        {
+            std::optional<PipeWriterOnCall> writer;
+            if (node == "pipe") writer.emplace("TOVEK.TXT");
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, LoadDataFile());
+            QVERIFY2(!writer || !writer->called(), "the game waited for a writer of the pipe");
+            QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        }
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("「TOVEK.TXT」を読み込めません") && prompt.contains(complaint),
+                 qPrintable(prompt));
+        QCOMPARE(nodeAt("TOVEK.TXT"), before);
+        QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
+
+        // The backup choice keeps it, as it is, under the backup name.
+        LoadDataFile();
+        QCOMPARE(nodeAt("TOVEK.TXT.bak"), before);
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(ranking(), DefaultRanking);
+    }
+
+    void theLongestRankingPlayCanGiveLoadsBack() {
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        LoadDataFile();
+        // The input box takes up to 32767 characters; narrowing makes at most
+        // three bytes of each (ヸ becomes ヰﾞ). Patterns have up to 20 moves.
+        for (int k = 1; k <= 5; ++k) {
+            StaffName[k] = QString("ヰﾞ").repeated(32767);
+            AttackPattern[k] = QString(20, '2');
+            DefencePattern[k] = QString(20, '1');
+        }
+        const QStringList saved = ranking();
+        SaveDataFile();
+        QVERIFY(QFileInfo("TOVEK.TXT").size() > 5 * 3 * 32767);
+        ResetState();
+        LoadDataFile();
+        QCOMPARE(ranking(), saved);
+        QVERIFY(platform.messageBoxes.isEmpty());
     }
 
     // Faults of saving.
