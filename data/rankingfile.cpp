@@ -6,8 +6,10 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,7 +148,44 @@ bool taken(const QString &path) {
     return info.exists() || info.isSymLink();
 }
 
+// True when the folder that holds `path` no longer exists (a removed working
+// folder still answers, with no links left to it).
+bool folderIsGone(const QString &path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : QFile::encodeName(path.left(std::max<qsizetype>(slash, 1)));
+    struct stat st {};
+    return ::stat(folder.constData(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR : st.st_nlink == 0;
+}
+
 } // namespace
+
+OsError osError(int code) {
+    using Kind = OsError::Kind;
+    switch (code) {
+    case EACCES:
+    case EPERM:
+        return {Kind::NoPermission, code};
+    case EROFS:
+        return {Kind::ReadOnlyDisk, code};
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return {Kind::DiskFull, code};
+    case EISDIR:
+        return {Kind::FolderInTheWay, code};
+    case EEXIST:
+    case ENOTEMPTY:
+        return {Kind::NameTaken, code};
+    case ENOENT:
+    case ENOTDIR:
+        return {Kind::NotFound, code};
+    case ELOOP:
+        return {Kind::LinkLoop, code};
+    default:
+        return {Kind::Other, code};
+    }
+}
 
 QString fromCodePage932(QByteArrayView bytes, bool *ok) {
     // Stateless, so a lead byte cut off at the end is an error, not held back.
@@ -194,9 +233,9 @@ ReadResult readFields(QByteArrayView bytes, int count) {
 
 ReadResult readFile(const QString &path, int count) {
     ReadResult result;
-    const auto unreadable = [&result](int error) {
+    const auto unreadable = [&result](int code) {
         result.problem = ReadProblem::Unreadable;
-        result.reason = qt_error_string(error);
+        result.error = osError(code);
         return result;
     };
     const auto refuse = [&result](const struct stat &st, ReadProblem problem) {
@@ -258,22 +297,34 @@ EncodeResult encodeLines(const QStringList &values) {
 
 WriteResult writeFile(const QString &path, const QStringList &values) {
     const EncodeResult encoded = encodeLines(values);
-    if (!encoded.ok) return {WriteResult::Problem::Unstorable, encoded.unstorable};
-    const auto refused = [](const QSaveFile &file) {
-        return WriteResult{WriteResult::Problem::SystemRefused, file.errorString()};
-    };
+    if (!encoded.ok) return {.problem = WriteResult::Problem::Unstorable, .unstorable = encoded.unstorable};
     QSaveFile file(path);
+    // QSaveFile keeps the system's error only as text, but the number is still
+    // in errno right after the call that failed (QSaveFile's own fallback reads
+    // it there too); the file's error kind stands in should it be lost.
+    const auto refused = [&file, &path](int code) {
+        if (code == 0 && file.error() == QFileDevice::ResourceError) code = ENOSPC;
+        if (code == 0 && file.error() == QFileDevice::PermissionsError) code = EACCES;
+        // Creating a file in a removed folder can give EPERM.
+        if (folderIsGone(path)) code = ENOENT;
+        return WriteResult{.problem = WriteResult::Problem::SystemRefused, .error = osError(code)};
+    };
+    // QSaveFile refuses a folder in the way without an error number.
+    if (QFileInfo(path).isDir()) return refused(EISDIR);
     // Unbuffered: with a write buffer, a failed flush at commit() goes unnoticed
     // and a short file replaces the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refused(file);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refused(errno);
     const QByteArray &bytes = encoded.bytes;
     qint64 written = 0;
     while (written < bytes.size()) {
+        errno = 0;
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) return refused(file); // the unfinished copy is discarded with `file`
+        if (n <= 0) return refused(errno); // the unfinished copy is discarded with `file`
         written += n;
     }
-    if (!file.commit()) return refused(file);
+    errno = 0;
+    if (!file.commit()) return refused(errno);
     return {};
 }
 
@@ -291,11 +342,22 @@ QString freeBackupName(const QString &path) {
     }
 }
 
-bool moveAside(const QString &path, const QString &backupPath, QString *reason) {
-    // QFile::rename refuses an existing target, so no earlier backup is lost.
-    QFile file(path);
-    if (file.rename(backupPath)) return true;
-    *reason = file.errorString();
+bool moveAside(const QString &path, const QString &backupPath, OsError *error) {
+    // A plain rename, whatever the name holds (a pipe, a link, a folder): QFile
+    // would try to copy a file it cannot rename.
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(backupPath);
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the no-replace rename: look first.
+        if (taken(backupPath)) {
+            errno = EEXIST;
+        } else {
+            result = ::rename(from.constData(), to.constData());
+        }
+    }
+    if (result == 0) return true;
+    *error = osError(errno);
     return false;
 }
 

@@ -18,6 +18,26 @@ namespace data {
 // room for files made by hand. A larger file is not read at all.
 constexpr qsizetype MaxFileBytes = 1024 * 1024;
 
+// Why the system refused to read, write or rename a file, sorted by what the
+// player can do about it. `code` is the system's error number (0 if unknown).
+struct OsError {
+    enum class Kind {
+        NoPermission,   // EACCES, EPERM
+        ReadOnlyDisk,   // EROFS
+        DiskFull,       // ENOSPC, EDQUOT, EFBIG (a size limit stops a write as a full disk does)
+        FolderInTheWay, // EISDIR
+        NameTaken,      // EEXIST, ENOTEMPTY
+        NotFound,       // ENOENT, ENOTDIR: the folder is gone, or a link points nowhere
+        LinkLoop,       // ELOOP
+        Other,
+    };
+    Kind kind = Kind::Other;
+    int code = 0;
+};
+
+// The kind of the system's error number `code`.
+OsError osError(int code);
+
 enum class ReadProblem {
     None,
     Missing,        // no file of that name
@@ -37,7 +57,7 @@ struct ReadResult {
     // bad field is number fields.size() + 1.
     QStringList fields;
     ReadProblem problem = ReadProblem::None;
-    QString reason;           // Unreadable: the system's reason
+    OsError error;            // Unreadable: why
     NodeKind node{};          // NotRegularFile: what it is (after following links)
     bool throughLink = false; // NotRegularFile: the name is a link to it
 };
@@ -91,7 +111,8 @@ struct WriteResult {
         SystemRefused, // creating, writing or replacing failed: nothing was replaced
     };
     Problem problem = Problem::None;
-    QString detail; // Unstorable: the value; SystemRefused: the system's reason
+    QString unstorable; // Unstorable: the value
+    OsError error;      // SystemRefused: why
     bool ok() const { return problem == Problem::None; }
 };
 
@@ -104,7 +125,7 @@ WriteResult writeFile(const QString &path, const QStringList &values);
 QString freeBackupName(const QString &path);
 
 // Renames `path` to `backupPath`, never replacing anything that is there.
-// Returns true, or false with the system's reason in *reason (path untouched).
-bool moveAside(const QString &path, const QString &backupPath, QString *reason);
+// Returns true, or false with the reason in *error (path untouched).
+bool moveAside(const QString &path, const QString &backupPath, OsError *error);
 
 } // namespace data

@@ -1,6 +1,7 @@
 #include "data/rankingfile.h"
 #include "fakeplatform.h"
 #include "game/tovek1.h"
+#include "rankingfixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,10 +14,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <linux/capability.h>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -70,33 +73,37 @@ public:
     }
 };
 
-// Makes every file write beyond a few bytes fail, as a full disk does. File
-// permissions cannot stand in for this: CI runs the tests as root, whom a
-// read-only file or folder does not stop, but a file-size limit stops anyone.
-// The limit lets the first bytes through, so a save that would commit a
-// half-written file is caught too.
-class FullDisk {
+// Lets file permissions stop this thread as they stop a player: while it lives,
+// root's overrides of them are off (CI runs the tests as root).
+class AsPlayer {
 public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = 10;
-        setrlimit(RLIMIT_FSIZE, &limited);
+    AsPlayer() {
+        ::syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
+        ::syscall(SYS_capset, &header_, lowered);
     }
-    ~FullDisk() { clear(); }
-    void clear() {
-        if (!active_) return;
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-        active_ = false;
-    }
+    ~AsPlayer() { ::syscall(SYS_capset, &header_, saved_); }
+    AsPlayer(const AsPlayer &) = delete;
+    AsPlayer &operator=(const AsPlayer &) = delete;
 
 private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool active_ = true;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
 };
+
+// The box's reason, and whether anything but our own Japanese is in it (the
+// file's name and the folder's path aside).
+QString reasonIn(const QString &prompt) {
+    for (const QString &line : prompt.split(u'\n'))
+        if (line.startsWith("理由：")) return line.mid(3);
+    return {};
+}
+bool inOurOwnWords(QString prompt) {
+    prompt.remove(QRegularExpression("場所：[^\n]*"));
+    prompt.remove(QRegularExpression("TOVEK[-.A-Za-z0-9]*"));
+    return !prompt.contains(QRegularExpression("[A-Za-z]{2,}"));
+}
 
 // Stands by as the writer of a named pipe: after a grace period it opens the
 // writing end whenever a reader waits in open(), so that a game stuck there
@@ -428,6 +435,8 @@ private Q_SLOTS:
         QCOMPARE(platform.messageBoxes.size(), 2);
         QVERIFY(platform.messageBoxes[0].prompt.contains("「TOVEK-damaged-2.TXT」"));
         QVERIFY(platform.messageBoxes[1].prompt.contains("別の名前で残せませんでした"));
+        QCOMPARE(reasonIn(platform.messageBoxes[1].prompt), "同じ名前のものがすでにあります。");
+        QVERIFY(inOurOwnWords(platform.messageBoxes[1].prompt));
         QVERIFY(platform.messageBoxes[1].prompt.contains("「TOVEK-damaged-3.TXT」"));
     }
 
@@ -492,6 +501,42 @@ private Q_SLOTS:
         QCOMPARE(ranking(), DefaultRanking);
     }
 
+    void unreadableFileIsToldInOurOwnWords_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to itself") << "loop"
+                                        << "シンボリックリンクが循環していて、指す先にたどり着けません。";
+        QTest::newRow("link to nothing") << "dangling"
+                                         << "フォルダー、またはリンクの指す先が見つかりません。";
+        QTest::newRow("no permission to read") << "locked"
+                                               << "このフォルダーまたはファイルを使う権限がありません。";
+    }
+    void unreadableFileIsToldInOurOwnWords() {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        if (situation == "loop")
+            QVERIFY(QFile::link("TOVEK.TXT", "TOVEK.TXT"));
+        else if (situation == "dangling")
+            QVERIFY(QFile::link("nowhere", "TOVEK.TXT"));
+        else {
+            put("TOVEK.TXT", DefaultFile);
+            QCOMPARE(::chmod("TOVEK.TXT", 0), 0);
+        }
+        const auto before = nodeAt("TOVEK.TXT");
+        FakePlatform platform;
+        platform.messageBoxAnswers = {ui::mb::No};
+        {
+            AsPlayer player;
+            QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, LoadDataFile());
+        }
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("「TOVEK.TXT」を読み込めません"), qPrintable(prompt));
+        QCOMPARE(reasonIn(prompt), reason);
+        QVERIFY2(inOurOwnWords(prompt), qPrintable(prompt));
+        QCOMPARE(nodeAt("TOVEK.TXT"), before);
+    }
+
     void theLongestRankingPlayCanGiveLoadsBack() {
         FakePlatform platform;
         put("TOVEK.TXT", DefaultFile);
@@ -532,8 +577,8 @@ private Q_SLOTS:
         QCOMPARE(platform.messageBoxes.size(), 1);
         const auto &box = platform.messageBoxes[0];
         QCOMPARE(box.style & 0x7, int(ui::mb::RetryCancel));
-        QVERIFY2(box.prompt.contains("TOVEK.TXT") && box.prompt.contains(qt_error_string(EFBIG)),
-                 qPrintable(box.prompt));
+        QVERIFY2(box.prompt.contains("TOVEK.TXT"), qPrintable(box.prompt));
+        QCOMPARE(reasonIn(box.prompt), "ディスクの空きが足りないか、使える容量の上限に達しています。");
         QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
     }
 
@@ -585,6 +630,65 @@ private Q_SLOTS:
         QCOMPARE(platform.messageBoxes.size(), 1);
         QCOMPARE(platform.messageBoxes[0].style & 0x7, int(ui::mb::RetryCancel));
         QCOMPARE(bytesOf("TOVEK.TXT"), old);
+    }
+
+    void failedWriteIsToldInOurOwnWordsAndTruly_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("state");
+        const QString unchanged = "元のファイルは変更されていません。";
+        const QString none = "データファイルは作られていません。";
+        QTest::newRow("read-only folder at the first start")
+            << "readOnlyFolder"
+            << "このフォルダーまたはファイルを使う権限がありません。" << none;
+        QTest::newRow("full disk") << "fullDisk"
+                                   << "ディスクの空きが足りないか、使える容量の上限に達しています。"
+                                   << unchanged;
+        QTest::newRow("folder by the file's name") << "folder"
+                                                   << "同じ名前のフォルダーがあります。"
+                                                   << "「TOVEK.TXT」には手を加えていません。";
+        QTest::newRow("play folder removed") << "folderGone"
+                                             << "フォルダー、またはリンクの指す先が見つかりません。" << none;
+    }
+    void failedWriteIsToldInOurOwnWordsAndTruly() {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        QFETCH(QString, state);
+        Platform platform;
+        const bool firstStart = situation == "readOnlyFolder";
+        if (!firstStart) {
+            put("TOVEK.TXT", DefaultFile);
+            LoadDataFile();
+        }
+        std::optional<AsPlayer> player;
+        std::optional<FullDisk> disk;
+        if (situation == "readOnlyFolder") {
+            QCOMPARE(::chmod(".", 0555), 0);
+            player.emplace();
+        } else if (situation == "fullDisk") {
+            disk.emplace();
+        } else if (situation == "folder") {
+            QVERIFY(QFile::remove("TOVEK.TXT"));
+            QVERIFY(QDir().mkdir("TOVEK.TXT"));
+        } else {
+            QVERIFY(QFile::remove("TOVEK.TXT"));
+            QVERIFY(QDir().rmdir(QDir::currentPath()));
+        }
+        platform.messageBoxAnswers = {ui::mb::Cancel};
+        if (firstStart)
+            LoadDataFile();
+        else
+            SaveDataFile();
+        player.reset();
+        disk.reset();
+        ::chmod(".", 0755);
+
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("「TOVEK.TXT」に書き込めませんでした"), qPrintable(prompt));
+        QCOMPARE(reasonIn(prompt), reason);
+        QVERIFY2(prompt.contains(state), qPrintable(prompt));
+        QVERIFY2(inOurOwnWords(prompt), qPrintable(prompt));
     }
 
     void missingFileThatCannotBeWrittenStillStartsTheGame() {
