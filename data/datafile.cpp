@@ -1,9 +1,11 @@
+#include "data/playfolder.h"
 #include "data/rankingfile.h"
 #include "game/tovek1.h"
 #include "ui/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <optional>
 
 namespace TOVEK1 {
@@ -11,6 +13,8 @@ namespace TOVEK1 {
 namespace {
 
 const QString FileName = QStringLiteral("TOVEK.TXT");
+// Hidden: the immediate end leaves it behind, for the next start to take over.
+const QString LockName = QStringLiteral(".kelevan.lock");
 constexpr int FieldCount = 15;
 
 const QString Title = QStringLiteral("データファイル");
@@ -189,6 +193,23 @@ void keepDamagedFileAside(const data::ReadResult &read) {
 }
 
 } // namespace
+
+std::unique_ptr<QLockFile> ClaimPlayFolder() {
+    bool heldByAnother = false;
+    auto lock = data::takeLock(QDir::current().absoluteFilePath(LockName), &heldByAnother);
+    if (heldByAnother) {
+        // Two games on one ranking: whichever saved last would erase the other's result.
+        ui::platform().messageBox(
+            QStringLiteral("このフォルダーでは、もう一つのケレヴァンが動いています。\n"
+                           "二つのゲームが同じランキングを保存すると、あとから保存したほうが"
+                           "先の結果を消してしまうので、こちらは終了します。\n"
+                           "先に始めたゲームを続けてください。\n%1")
+                .arg(folderLine()),
+            ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
+        ui::platform().endProgram();
+    }
+    return lock;
+}
 
 void LoadDataFile() {
     const data::ReadResult read = data::readFile(FileName, FieldCount);

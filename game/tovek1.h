@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class QLockFile;
 
 namespace ui {
 class Form;
@@ -44,6 +47,11 @@ void ResetState();
 
 // Pauses for Seconds while the window system stays responsive.
 void WaitSeconds(const double &Seconds);
+
+// Takes the working folder for this game for as long as the result lives. When
+// another running game holds it, tells the player and ends the program. When
+// the folder cannot hold a lock (read-only), the game goes on without one.
+[[nodiscard]] std::unique_ptr<QLockFile> ClaimPlayFolder();
 
 // Ranking file TOVEK.TXT in the working folder. LoadDataFile fills rows 1 to 5
 // and the shops. SaveDataFile writes rows 1 to 5; CreateDefaultDataFile sets

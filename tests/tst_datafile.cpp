@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
@@ -20,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -555,6 +557,59 @@ private Q_SLOTS:
         LoadDataFile();
         QCOMPARE(ranking(), saved);
         QVERIFY(platform.messageBoxes.isEmpty());
+    }
+
+    // The play folder.
+
+    void startIsNotStoppedByALockNoRunningGameHolds_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("left by a killed game") << "killed";
+        QTest::newRow("left empty by a game killed while taking it") << "empty";
+        QTest::newRow("naming a running program that does not hold it") << "reused";
+        QTest::newRow("none possible: read-only folder") << "readOnly";
+    }
+    void startIsNotStoppedByALockNoRunningGameHolds() {
+        QFETCH(QString, lock);
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        std::optional<AsPlayer> player;
+        if (lock == "readOnly") {
+            QCOMPARE(::chmod(".", 0555), 0);
+            player.emplace();
+        } else {
+            // An earlier game takes the folder and dies without letting go.
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                const auto held = ClaimPlayFolder();
+                ::_exit(held ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(pid, &status, 0), pid);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            QStringList left = entries();
+            left.removeOne("TOVEK.TXT");
+            QCOMPARE(left.size(), 1);
+            QFile lockFile(left[0]);
+            if (lock == "empty") {
+                QVERIFY(lockFile.resize(0));
+            } else if (lock == "reused") {
+                // Its first line is the holder's process id: now that of this test.
+                QVERIFY(lockFile.open(QIODevice::ReadWrite));
+                QByteArray content = lockFile.readAll();
+                content.replace(0, content.indexOf('\n'),
+                                QByteArray::number(QCoreApplication::applicationPid()));
+                QVERIFY(lockFile.resize(0) && lockFile.seek(0));
+                QCOMPARE(lockFile.write(content), content.size());
+            }
+        }
+
+        const auto held = ClaimPlayFolder();
+        player.reset();
+        ::chmod(".", 0755);
+        QVERIFY(platform.messageBoxes.isEmpty());
+        QVERIFY(!platform.ended);
+        QCOMPARE(held != nullptr, lock != "readOnly");
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
     }
 
     // Faults of saving.
