@@ -208,6 +208,8 @@ std::unique_ptr<QLockFile> ClaimPlayFolder() {
             ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
         ui::platform().endProgram();
     }
+    // Only under the lock: no other game of the folder can be saving now.
+    if (lock) data::removeStaleTemporaries(FileName, FieldCount);
     return lock;
 }
 

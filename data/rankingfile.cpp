@@ -1,7 +1,9 @@
 #include "data/rankingfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringDecoder>
@@ -326,6 +328,44 @@ WriteResult writeFile(const QString &path, const QStringList &values) {
     errno = 0;
     if (!file.commit()) return refused(errno);
     return {};
+}
+
+QStringList removeStaleTemporaries(const QString &path, int count) {
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    const QRegularExpression copyName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + "\\.[A-Za-z]{6}"));
+    // A copy holds encodeLines() of the values saved, or the start of that when
+    // the save died while writing.
+    const auto leftBySave = [count](QByteArrayView bytes) {
+        const ReadResult read = readFields(bytes, count);
+        if (read.problem != ReadProblem::None && read.problem != ReadProblem::TooFewFields) return false;
+        const EncodeResult encoded = encodeLines(read.fields);
+        return encoded.ok &&
+               (read.problem == ReadProblem::None ? encoded.bytes == bytes : encoded.bytes.startsWith(bytes));
+    };
+    QStringList removed;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!copyName.match(name).hasMatch()) continue;
+        const QString candidate = folder.filePath(name);
+        const QByteArray native = QFile::encodeName(candidate);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxFileBytes) continue;
+        QByteArray bytes(st.st_size, Qt::Uninitialized);
+        qsizetype size = 0;
+        while (size < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            size += n;
+        }
+        if (size != bytes.size() || !leftBySave(bytes)) continue;
+        if (::unlink(native.constData()) == 0) removed << name;
+    }
+    return removed;
 }
 
 QString freeBackupName(const QString &path) {

@@ -120,6 +120,16 @@ struct WriteResult {
 // failure the old file is left as it was, and the result says why.
 WriteResult writeFile(const QString &path, const QStringList &values);
 
+// Removes what saves of `path` that were killed before their last step left
+// beside it, and returns the names removed. The writer makes its copy under
+// "<name>.XXXXXX", six ASCII letters chosen at random (QSaveFile's name; where
+// the system can, the copy gets that name only once it is complete). A file is
+// removed only when it has exactly such a name, is a regular file and not a
+// link, and holds what a save of `count` values writes or the start of it, so
+// that a player's own file by a look-alike name stays. Call it only while no
+// other game can be saving into the folder.
+QStringList removeStaleTemporaries(const QString &path, int count);
+
 // A name beside `path` that nothing holds yet: "<path>.bak", else
 // "<base>-damaged-<n>.<suffix>" with the smallest free n from 1.
 QString freeBackupName(const QString &path);

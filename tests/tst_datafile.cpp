@@ -612,6 +612,51 @@ private Q_SLOTS:
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
     }
 
+    void startRemovesWhatInterruptedSavesLeft() {
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        const QByteArray saved = QByteArray(DefaultFile).replace("Zovadu", "Rio");
+        // Saves killed before their rename leave a full copy, the start of one or
+        // an empty file, named as the atomic writer names its copy.
+        put("TOVEK.TXT.aBcDeF", saved);
+        put("TOVEK.TXT.QwErTy", saved.left(40));
+        put("TOVEK.TXT.zzzzzz", "");
+        // The player's own files, and names that only look alike.
+        const QMap<QString, QByteArray> kept{
+            {"TOVEK.TXT.bak", saved},
+            {"TOVEK.TXT.abcde", saved},
+            {"TOVEK.TXT.abcdefg", saved},
+            {"TOVEK.TXT.abc12F", saved},
+            {".TOVEK.TXT.abcdef", saved},
+            {"tovek.txt.abcdef", saved},
+            {"TOVEK-damaged-1.TXT", saved},
+            {"TOVEK.TXT.readme", "my own notes\n"},
+            {"TOVEK.TXT.unixlf", QByteArray(saved).replace("\r\n", "\n")},
+            {"TOVEK.TXT.longer", saved + "more\r\n"},
+        };
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            put(it.key(), it.value());
+        QVERIFY(QFile::link("TOVEK.TXT.bak", "TOVEK.TXT.linked"));
+        QVERIFY(QDir().mkdir("TOVEK.TXT.folder"));
+        const QStringList before = entries();
+
+        const auto held = ClaimPlayFolder();
+        QVERIFY(held);
+        QStringList after = entries();
+        for (const QString &lockOrKept : before)
+            if (!lockOrKept.startsWith("TOVEK.TXT.") || kept.contains(lockOrKept) ||
+                lockOrKept.endsWith("linked") || lockOrKept.endsWith("folder"))
+                after.removeOne(lockOrKept);
+        QCOMPARE(after.size(), 1); // the lock
+        QVERIFY(!after[0].contains("TOVEK"));
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            QCOMPARE(bytesOf(it.key()), it.value());
+        QCOMPARE(bytesOf("TOVEK.TXT.linked"), saved);
+        QVERIFY(QFileInfo("TOVEK.TXT.folder").isDir());
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QVERIFY(platform.messageBoxes.isEmpty());
+    }
+
     // Faults of saving.
 
     void failedSaveKeepsTheOldFileAndRetrySavesOnceTheCauseIsGone() {

@@ -168,7 +168,7 @@ private Q_SLOTS:
                              Game{.name = QStringLiteral("Quin"), .defence = QStringLiteral("021")}});
         // While the first game waits at its title after a saved game, the
         // player starts the game a second time in the same folder.
-        bool secondStarted = false, secondEnded = false;
+        bool secondStarted = false, secondEnded = false, copyLeft = false;
         QByteArray fileBefore, fileAfter;
         qsizetype boxesBefore = 0, soundsBefore = 0;
         double timeTaken = -1;
@@ -176,12 +176,18 @@ private Q_SLOTS:
             if (player.rankings.size() != 1 || secondStarted) return;
             secondStarted = true;
             fileBefore = rankingFileBytes();
+            // As if the first game were saving right now: its copy stays.
+            QFile copy(QStringLiteral("TOVEK.TXT.aBcDeF"));
+            copyLeft = copy.open(QIODevice::WriteOnly) && copy.write(fileBefore) == fileBefore.size();
+            copy.close();
             boxesBefore = fake.messageBoxes.size();
             soundsBefore = fake.sounds.size();
             const double startedAt = fake.now;
             secondEnded = runProgram();
             timeTaken = fake.now - startedAt;
             fileAfter = rankingFileBytes();
+            copyLeft = copyLeft && QFile::exists(QStringLiteral("TOVEK.TXT.aBcDeF"));
+            QFile::remove(QStringLiteral("TOVEK.TXT.aBcDeF"));
         };
         QVERIFY(runProgram());
         QVERIFY(secondStarted);
@@ -195,6 +201,7 @@ private Q_SLOTS:
         QCOMPARE(timeTaken, 0.0);
         QCOMPARE(fake.sounds.size(), soundsBefore);
         QCOMPARE(fileAfter, fileBefore);
+        QVERIFY(copyLeft);
         // The first game goes on and saves its next result.
         QCOMPARE(player.rankings.size(), 2);
         QCOMPARE(player.rankings[1].names, (QStringList{"Vidovud", "Vazov", "Reviv", "Pia", "Quin"}));
