@@ -145,6 +145,22 @@ NodeKind nodeKind(mode_t mode) {
     return NodeKind::Other;
 }
 
+// Reads `fd` to its end, or to `limit` bytes. False on a read error, errno
+// telling which.
+bool readAtMost(int fd, qsizetype limit, QByteArray &bytes) {
+    bytes.resize(limit);
+    qsizetype size = 0;
+    while (size < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(limit - size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        size += n;
+    }
+    bytes.truncate(size);
+    return true;
+}
+
 bool taken(const QString &path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
@@ -265,17 +281,9 @@ ReadResult readFile(const QString &path, int count) {
     if (!S_ISREG(st.st_mode)) return refuse(st, ReadProblem::NotRegularFile);
 
     // One byte over the bound tells a file that has grown since it was looked at.
-    QByteArray bytes(MaxFileBytes + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return unreadable(errno);
-        if (n == 0) break;
-        size += n;
-    }
-    if (size > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
-    bytes.truncate(size);
+    QByteArray bytes;
+    if (!readAtMost(fd, MaxFileBytes + 1, bytes)) return unreadable(errno);
+    if (bytes.size() > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
     return readFields(bytes, count);
 }
 
@@ -353,16 +361,10 @@ QStringList removeStaleTemporaries(const QString &path, int count) {
         if (fd < 0) continue;
         const auto closeFile = qScopeGuard([fd] { ::close(fd); });
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxFileBytes) continue;
-        QByteArray bytes(st.st_size, Qt::Uninitialized);
-        qsizetype size = 0;
-        while (size < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            size += n;
-        }
-        if (size != bytes.size() || !leftBySave(bytes)) continue;
+        QByteArray bytes;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !readAtMost(fd, MaxFileBytes + 1, bytes) ||
+            bytes.size() > MaxFileBytes || !leftBySave(bytes))
+            continue;
         if (::unlink(native.constData()) == 0) removed << name;
     }
     return removed;
