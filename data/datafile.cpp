@@ -1,14 +1,20 @@
+#include "data/playfolder.h"
 #include "data/rankingfile.h"
 #include "game/tovek1.h"
 #include "ui/platform.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <optional>
 
 namespace TOVEK1 {
 
 namespace {
 
 const QString FileName = QStringLiteral("TOVEK.TXT");
+// Hidden: the immediate end leaves it behind, for the next start to take over.
+const QString LockName = QStringLiteral(".kelevan.lock");
 constexpr int FieldCount = 15;
 
 const QString Title = QStringLiteral("データファイル");
@@ -49,32 +55,84 @@ QString folderLine() {
     return QStringLiteral("場所：%1").arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
-// Writes the file, asking again while it fails and the player wants to retry.
-// On giving up the old file stays as it was and the game goes on with what it
-// holds in memory; the next save tries again.
-void writeWithRetry(const QStringList &values) {
+// The reason for the player, in our own words whatever the system's language.
+QString reasonText(const data::OsError &error) {
+    using Kind = data::OsError::Kind;
+    switch (error.kind) {
+    case Kind::NoPermission:
+        return QStringLiteral("このフォルダーまたはファイルを使う権限がありません。");
+    case Kind::ReadOnlyDisk:
+        return QStringLiteral("ファイルのある場所（ディスクなど）が読み取り専用です。");
+    case Kind::DiskFull:
+        return QStringLiteral("ディスクの空きが足りないか、使える容量の上限に達しています。");
+    case Kind::FolderInTheWay:
+        return QStringLiteral("同じ名前のフォルダーがあります。");
+    case Kind::NameTaken:
+        return QStringLiteral("同じ名前のものがすでにあります。");
+    case Kind::NotFound:
+        return QStringLiteral("フォルダー、またはリンクの指す先が見つかりません。");
+    case Kind::LinkLoop:
+        return QStringLiteral("シンボリックリンクが循環していて、指す先にたどり着けません。");
+    case Kind::Other:
+        break;
+    }
+    return error.code != 0
+               ? QStringLiteral("システムがファイルの操作を受け付けませんでした（エラー番号 %1）。")
+                     .arg(error.code)
+               : QStringLiteral("システムがファイルの操作を受け付けませんでした。");
+}
+
+// What a failed write left under the file's name; the writer never replaces
+// anything when it fails.
+QString whatStands() {
+    const QFileInfo info(FileName);
+    if (!info.exists() && !info.isSymLink()) return QStringLiteral("データファイルは作られていません。");
+    if (info.isFile()) return QStringLiteral("元のファイルは変更されていません。");
+    return QStringLiteral("「%1」には手を加えていません。").arg(FileName);
+}
+
+// Writes rows 1 to 5, asking again while it fails and the player wants to
+// retry. On giving up the game goes on with the ranking in memory, and
+// SavePending says it still waits to be written.
+void writeRanking() {
     for (;;) {
-        const data::WriteResult result = data::writeFile(FileName, values);
+        const data::WriteResult result = data::writeFile(FileName, rankingValues());
+        SavePending = result.ok() ? False : True;
         if (result.ok()) return;
         const QString reason =
             result.problem == data::WriteResult::Problem::Unstorable
                 ? QStringLiteral(
                       "「%1」には、このファイルに書けない文字（\"、Ctrl-Z、シフトJISにない文字など）が"
                       "含まれています。")
-                      .arg(result.detail)
-                : result.detail;
+                      .arg(result.unstorable)
+                : reasonText(result.error);
         const QString prompt =
-            QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n"
-                           "元のファイルは変更されていません。\n"
+            QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
                            "「再試行」を選ぶと、もう一度書き込みます。\n"
                            "「保存せずに続ける」を選ぶと、ランキングを覚えたままゲームを続け、"
                            "次に保存するときにもう一度書き込みます。")
-                .arg(FileName, reason, folderLine());
+                .arg(FileName, reason, folderLine(), whatStands());
         const int answer =
             ui::platform().messageBox(prompt, ui::mb::RetryCancel | ui::mb::Exclamation, Title,
                                       {QStringLiteral("再試行"), QStringLiteral("保存せずに続ける")});
         if (answer != ui::mb::Retry) return;
     }
+}
+
+QString nodeName(data::NodeKind node) {
+    switch (node) {
+    case data::NodeKind::Folder:
+        return QStringLiteral("フォルダー");
+    case data::NodeKind::Pipe:
+        return QStringLiteral("名前付きパイプ（FIFO）");
+    case data::NodeKind::Device:
+        return QStringLiteral("デバイス");
+    case data::NodeKind::Socket:
+        return QStringLiteral("ソケット");
+    case data::NodeKind::Other:
+        break;
+    }
+    return QStringLiteral("特殊なファイル");
 }
 
 QString whatIsWrong(const data::ReadResult &read) {
@@ -91,8 +149,21 @@ QString whatIsWrong(const data::ReadResult &read) {
                    "%2 番目の項目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。")
             .arg(FileName)
             .arg(read.fields.size() + 1);
+    case data::ReadProblem::NotRegularFile:
+        return QStringLiteral("データファイル「%1」を読み込めません。\n").arg(FileName) +
+               (read.throughLink
+                    ? QStringLiteral(
+                          "「%1」はシンボリックリンクで、その指す先は普通のファイルではなく、%2です。")
+                    : QStringLiteral("「%1」は普通のファイルではなく、%2です。"))
+                   .arg(FileName, nodeName(read.node));
+    case data::ReadProblem::TooLarge:
+        return QStringLiteral("データファイル「%1」を読み込めません。\n"
+                              "ファイルが大きすぎます。ランキングのファイルは大きくても %2 バイトです。")
+            .arg(FileName)
+            .arg(data::MaxFileBytes);
     default:
-        return QStringLiteral("データファイル「%1」を読み込めません。\n理由：%2").arg(FileName, read.reason);
+        return QStringLiteral("データファイル「%1」を読み込めません。\n理由：%2")
+            .arg(FileName, reasonText(read.error));
     }
 }
 
@@ -102,13 +173,13 @@ QString whatIsWrong(const data::ReadResult &read) {
 void keepDamagedFileAside(const data::ReadResult &read) {
     const QString start = QStringLiteral("初期ランキングで始める");
     const QString end = QStringLiteral("ゲームを終了する");
-    QString failure;
+    std::optional<data::OsError> failure;
     for (;;) {
         const QString backup = data::freeBackupName(FileName);
         QString prompt = whatIsWrong(read) + u'\n' + folderLine() + QStringLiteral("\n\n");
-        if (!failure.isEmpty())
-            prompt +=
-                QStringLiteral("壊れたファイルを別の名前で残せませんでした。\n理由：%1\n\n").arg(failure);
+        if (failure)
+            prompt += QStringLiteral("壊れたファイルを別の名前で残せませんでした。\n理由：%1\n\n")
+                          .arg(reasonText(*failure));
         prompt += QStringLiteral(
                       "「%1」を選ぶと、壊れたファイルを「%2」という名前で残し、初期のランキングで始めます。\n"
                       "「%3」を選ぶと、ファイルには手を加えずに終了します。")
@@ -116,17 +187,31 @@ void keepDamagedFileAside(const data::ReadResult &read) {
         const int answer =
             ui::platform().messageBox(prompt, ui::mb::YesNo | ui::mb::Exclamation, Title, {start, end});
         if (answer != ui::mb::Yes) ui::platform().endProgram();
-        if (data::moveAside(FileName, backup, &failure)) return;
+        failure.emplace();
+        if (data::moveAside(FileName, backup, &*failure)) return;
     }
 }
 
-void startFromDefaults() {
-    const QStringList values = defaultValues();
-    writeWithRetry(values);
-    setRanking(values);
-}
-
 } // namespace
+
+std::unique_ptr<QLockFile> ClaimPlayFolder() {
+    bool heldByAnother = false;
+    auto lock = data::takeLock(QDir::current().absoluteFilePath(LockName), &heldByAnother);
+    if (heldByAnother) {
+        // Two games on one ranking: whichever saved last would erase the other's result.
+        ui::platform().messageBox(
+            QStringLiteral("このフォルダーでは、もう一つのケレヴァンが動いています。\n"
+                           "二つのゲームが同じランキングを保存すると、あとから保存したほうが"
+                           "先の結果を消してしまうので、こちらは終了します。\n"
+                           "先に始めたゲームを続けてください。\n%1")
+                .arg(folderLine()),
+            ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
+        ui::platform().endProgram();
+    }
+    // Only under the lock: no other game of the folder can be saving now.
+    if (lock) data::removeStaleTemporaries(FileName, FieldCount);
+    return lock;
+}
 
 void LoadDataFile() {
     const data::ReadResult read = data::readFile(FileName, FieldCount);
@@ -136,22 +221,25 @@ void LoadDataFile() {
         break;
     case data::ReadProblem::Missing:
         // A fresh install simply starts.
-        startFromDefaults();
+        CreateDefaultDataFile();
         break;
     default:
         keepDamagedFileAside(read);
-        startFromDefaults();
+        CreateDefaultDataFile();
         break;
     }
     setShopNames();
 }
 
 void SaveDataFile() {
-    writeWithRetry(rankingValues());
+    writeRanking();
 }
 
 void CreateDefaultDataFile() {
-    writeWithRetry(defaultValues());
+    // In memory too, so that a write the player gives up on keeps the default
+    // ranking she asked for until the next save.
+    setRanking(defaultValues());
+    writeRanking();
 }
 
 } // namespace TOVEK1

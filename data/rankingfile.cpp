@@ -1,12 +1,20 @@
 #include "data/rankingfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -28,7 +36,7 @@ public:
 
     // The raw bytes of the next field; false when the field would start at the end.
     bool next(QByteArray &field) {
-        skipSpaces(pos_);
+        skipBlanks(pos_);
         if (atEnd()) return false;
         if (bytes_[pos_] == '"')
             readQuoted(field);
@@ -40,8 +48,9 @@ public:
 private:
     bool isLineEnd(qsizetype at) const { return bytes_[at] == '\r' || bytes_[at] == '\n'; }
 
-    void skipSpaces(qsizetype &at) const {
-        while (at < bytes_.size() && bytes_[at] == ' ')
+    // Blanks are spaces and tabs alike, as the classic reader skips them.
+    void skipBlanks(qsizetype &at) const {
+        while (at < bytes_.size() && (bytes_[at] == ' ' || bytes_[at] == '\t'))
             ++at;
     }
 
@@ -58,7 +67,7 @@ private:
         if (atEnd()) return;
         ++pos_;
         qsizetype after = pos_;
-        skipSpaces(after);
+        skipBlanks(after);
         if (after == bytes_.size()) {
             pos_ = after;
         } else if (bytes_[after] == ',') {
@@ -73,6 +82,7 @@ private:
         const qsizetype start = pos_;
         while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(pos_))
             ++pos_;
+        // Only spaces: a trailing tab stays part of the value.
         qsizetype end = pos_;
         while (end > start && bytes_[end - 1] == ' ')
             --end;
@@ -127,12 +137,73 @@ bool readsBackAs(QByteArrayView line, const QString &value) {
     return fromCodePage932(raw, &ok) == value && ok;
 }
 
+NodeKind nodeKind(mode_t mode) {
+    if (S_ISDIR(mode)) return NodeKind::Folder;
+    if (S_ISFIFO(mode)) return NodeKind::Pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return NodeKind::Device;
+    if (S_ISSOCK(mode)) return NodeKind::Socket;
+    return NodeKind::Other;
+}
+
+// Reads `fd` to its end, or to `limit` bytes. False on a read error, errno
+// telling which.
+bool readAtMost(int fd, qsizetype limit, QByteArray &bytes) {
+    bytes.resize(limit);
+    qsizetype size = 0;
+    while (size < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(limit - size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        size += n;
+    }
+    bytes.truncate(size);
+    return true;
+}
+
 bool taken(const QString &path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
 
+// True when the folder that holds `path` no longer exists (a removed working
+// folder still answers, with no links left to it).
+bool folderIsGone(const QString &path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : QFile::encodeName(path.left(std::max<qsizetype>(slash, 1)));
+    struct stat st {};
+    return ::stat(folder.constData(), &st) != 0 ? errno == ENOENT || errno == ENOTDIR : st.st_nlink == 0;
+}
+
 } // namespace
+
+OsError osError(int code) {
+    using Kind = OsError::Kind;
+    switch (code) {
+    case EACCES:
+    case EPERM:
+        return {Kind::NoPermission, code};
+    case EROFS:
+        return {Kind::ReadOnlyDisk, code};
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return {Kind::DiskFull, code};
+    case EISDIR:
+        return {Kind::FolderInTheWay, code};
+    case EEXIST:
+    case ENOTEMPTY:
+        return {Kind::NameTaken, code};
+    case ENOENT:
+    case ENOTDIR:
+        return {Kind::NotFound, code};
+    case ELOOP:
+        return {Kind::LinkLoop, code};
+    default:
+        return {Kind::Other, code};
+    }
+}
 
 QString fromCodePage932(QByteArrayView bytes, bool *ok) {
     // Stateless, so a lead byte cut off at the end is an error, not held back.
@@ -180,28 +251,39 @@ ReadResult readFields(QByteArrayView bytes, int count) {
 
 ReadResult readFile(const QString &path, int count) {
     ReadResult result;
-    const QFileInfo info(path);
-    if (!taken(path)) {
-        result.problem = ReadProblem::Missing;
-        return result;
-    }
-    if (info.isDir()) {
+    const auto unreadable = [&result](int code) {
         result.problem = ReadProblem::Unreadable;
-        result.reason = qt_error_string(EISDIR);
+        result.error = osError(code);
         return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = ReadProblem::Unreadable;
-        result.reason = file.errorString();
+    };
+    const auto refuse = [&result](const struct stat &st, ReadProblem problem) {
+        result.problem = problem;
+        result.node = nodeKind(st.st_mode);
         return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.problem = ReadProblem::Unreadable;
-        result.reason = file.errorString();
-        return result;
-    }
+    };
+    const QByteArray name = QFile::encodeName(path);
+
+    // Looked at before opening: opening a pipe or a device can wait for ever or
+    // do something to the device.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT ? ReadResult{.problem = ReadProblem::Missing} : unreadable(errno);
+    result.throughLink = S_ISLNK(st.st_mode);
+    if (result.throughLink && ::stat(name.constData(), &st) != 0) return unreadable(errno);
+    if (!S_ISREG(st.st_mode)) return refuse(st, ReadProblem::NotRegularFile);
+    if (st.st_size > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
+
+    // Without waiting, should something else have taken the name meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return unreadable(errno);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0) return unreadable(errno);
+    if (!S_ISREG(st.st_mode)) return refuse(st, ReadProblem::NotRegularFile);
+
+    // One byte over the bound tells a file that has grown since it was looked at.
+    QByteArray bytes;
+    if (!readAtMost(fd, MaxFileBytes + 1, bytes)) return unreadable(errno);
+    if (bytes.size() > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
     return readFields(bytes, count);
 }
 
@@ -225,23 +307,67 @@ EncodeResult encodeLines(const QStringList &values) {
 
 WriteResult writeFile(const QString &path, const QStringList &values) {
     const EncodeResult encoded = encodeLines(values);
-    if (!encoded.ok) return {WriteResult::Problem::Unstorable, encoded.unstorable};
-    const auto refused = [](const QSaveFile &file) {
-        return WriteResult{WriteResult::Problem::SystemRefused, file.errorString()};
-    };
+    if (!encoded.ok) return {.problem = WriteResult::Problem::Unstorable, .unstorable = encoded.unstorable};
     QSaveFile file(path);
+    // QSaveFile keeps the system's error only as text, but the number is still
+    // in errno right after the call that failed (QSaveFile's own fallback reads
+    // it there too); the file's error kind stands in should it be lost.
+    const auto refused = [&file, &path](int code) {
+        if (code == 0 && file.error() == QFileDevice::ResourceError) code = ENOSPC;
+        if (code == 0 && file.error() == QFileDevice::PermissionsError) code = EACCES;
+        // Creating a file in a removed folder can give EPERM.
+        if (folderIsGone(path)) code = ENOENT;
+        return WriteResult{.problem = WriteResult::Problem::SystemRefused, .error = osError(code)};
+    };
+    // QSaveFile refuses a folder in the way without an error number.
+    if (QFileInfo(path).isDir()) return refused(EISDIR);
     // Unbuffered: with a write buffer, a failed flush at commit() goes unnoticed
     // and a short file replaces the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refused(file);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refused(errno);
     const QByteArray &bytes = encoded.bytes;
     qint64 written = 0;
     while (written < bytes.size()) {
+        errno = 0;
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) return refused(file); // the unfinished copy is discarded with `file`
+        if (n <= 0) return refused(errno); // the unfinished copy is discarded with `file`
         written += n;
     }
-    if (!file.commit()) return refused(file);
+    errno = 0;
+    if (!file.commit()) return refused(errno);
     return {};
+}
+
+QStringList removeStaleTemporaries(const QString &path, int count) {
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    const QRegularExpression copyName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + "\\.[A-Za-z]{6}"));
+    // A copy holds encodeLines() of the values saved, or the start of that when
+    // the save died while writing.
+    const auto leftBySave = [count](QByteArrayView bytes) {
+        const ReadResult read = readFields(bytes, count);
+        if (read.problem != ReadProblem::None && read.problem != ReadProblem::TooFewFields) return false;
+        const EncodeResult encoded = encodeLines(read.fields);
+        return encoded.ok &&
+               (read.problem == ReadProblem::None ? encoded.bytes == bytes : encoded.bytes.startsWith(bytes));
+    };
+    QStringList removed;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!copyName.match(name).hasMatch()) continue;
+        const QString candidate = folder.filePath(name);
+        const QByteArray native = QFile::encodeName(candidate);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        struct stat st {};
+        QByteArray bytes;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !readAtMost(fd, MaxFileBytes + 1, bytes) ||
+            bytes.size() > MaxFileBytes || !leftBySave(bytes))
+            continue;
+        if (::unlink(native.constData()) == 0) removed << name;
+    }
+    return removed;
 }
 
 QString freeBackupName(const QString &path) {
@@ -258,11 +384,22 @@ QString freeBackupName(const QString &path) {
     }
 }
 
-bool moveAside(const QString &path, const QString &backupPath, QString *reason) {
-    // QFile::rename refuses an existing target, so no earlier backup is lost.
-    QFile file(path);
-    if (file.rename(backupPath)) return true;
-    *reason = file.errorString();
+bool moveAside(const QString &path, const QString &backupPath, OsError *error) {
+    // A plain rename, whatever the name holds (a pipe, a link, a folder): QFile
+    // would try to copy a file it cannot rename.
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(backupPath);
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the no-replace rename: look first.
+        if (taken(backupPath)) {
+            errno = EEXIST;
+        } else {
+            result = ::rename(from.constData(), to.constData());
+        }
+    }
+    if (result == 0) return true;
+    *error = osError(errno);
     return false;
 }
 

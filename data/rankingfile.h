@@ -10,13 +10,46 @@
 
 namespace data {
 
+// The most bytes a ranking file may have: 1 MiB. The longest ranking play can
+// give is under half of that: the name box takes at most 32767 characters,
+// narrowing makes at most three bytes of each in code page 932 (ヸ becomes ヰﾞ),
+// so a name line has at most 98305 bytes with its quotes and line end; five of
+// them and ten patterns of at most 20 moves make 491745 bytes. The rest leaves
+// room for files made by hand. A larger file is not read at all.
+constexpr qsizetype MaxFileBytes = 1024 * 1024;
+
+// Why the system refused to read, write or rename a file, sorted by what the
+// player can do about it. `code` is the system's error number (0 if unknown).
+struct OsError {
+    enum class Kind {
+        NoPermission,   // EACCES, EPERM
+        ReadOnlyDisk,   // EROFS
+        DiskFull,       // ENOSPC, EDQUOT, EFBIG (a size limit stops a write as a full disk does)
+        FolderInTheWay, // EISDIR
+        NameTaken,      // EEXIST, ENOTEMPTY
+        NotFound,       // ENOENT, ENOTDIR: the folder is gone, or a link points nowhere
+        LinkLoop,       // ELOOP
+        Other,
+    };
+    Kind kind = Kind::Other;
+    int code = 0;
+};
+
+// The kind of the system's error number `code`.
+OsError osError(int code);
+
 enum class ReadProblem {
     None,
     Missing,        // no file of that name
     Unreadable,     // it exists but cannot be opened or read; reason says why
+    NotRegularFile, // a folder, pipe, device or socket stands under the name
+    TooLarge,       // more than MaxFileBytes
     TooFewFields,   // the file ended before the last field asked for
     NotCodePage932, // a field holds bytes that are not code page 932 text
 };
+
+// What stands under the name when it is not a regular file.
+enum class NodeKind { Folder, Pipe, Device, Socket, Other };
 
 struct ReadResult {
     // The fields read. With a problem: the fields read before it, so for
@@ -24,24 +57,29 @@ struct ReadResult {
     // bad field is number fields.size() + 1.
     QStringList fields;
     ReadProblem problem = ReadProblem::None;
-    QString reason; // Unreadable: the system's reason
+    OsError error;            // Unreadable: why
+    NodeKind node{};          // NotRegularFile: what it is (after following links)
+    bool throughLink = false; // NotRegularFile: the name is a link to it
 };
 
 // Reads the first `count` fields of `bytes`. Fields are separated by commas and
 // line ends (CR LF, lone LF, lone CR); a comma right before a line end gives one
-// more empty field, an empty line an empty field. Before an unquoted field,
-// spaces (not tabs) are skipped; its trailing spaces are dropped; a double quote
-// inside it is an ordinary character. A field that begins with a double quote
-// ends at the next one, whatever lies between (commas, line ends); spaces and one
-// separator after the closing quote are skipped, other text starts the next
-// field. A Ctrl-Z byte ends the file. Each field is decoded from code page 932.
+// more empty field, an empty line an empty field. Blanks (spaces and tabs) before
+// a field are skipped. An unquoted field runs to the next separator; its trailing
+// spaces are dropped but trailing tabs kept; a double quote inside it is an
+// ordinary character. A field that begins with a double quote ends at the next
+// one, whatever lies between (commas, line ends); blanks and one separator after
+// the closing quote are skipped, other text starts the next field. A Ctrl-Z byte
+// ends the file. Each field is decoded from code page 932.
 // Problems: TooFewFields when a field would start at the end of the bytes,
 // NotCodePage932 when a field does not decode. Anything after field `count` is
 // never looked at.
 ReadResult readFields(QByteArrayView bytes, int count);
 
 // Reads the first `count` fields of the file at `path` as readFields() does.
-// Adds the problems Missing and Unreadable.
+// Adds the problems Missing, Unreadable, NotRegularFile and TooLarge. Never
+// blocks, and never reads more than MaxFileBytes + 1 bytes: only a regular file
+// (after following links) is opened, and without waiting.
 ReadResult readFile(const QString &path, int count);
 
 // Code page 932 both ways. On text the code page cannot hold, or bytes that are
@@ -73,7 +111,8 @@ struct WriteResult {
         SystemRefused, // creating, writing or replacing failed: nothing was replaced
     };
     Problem problem = Problem::None;
-    QString detail; // Unstorable: the value; SystemRefused: the system's reason
+    QString unstorable; // Unstorable: the value
+    OsError error;      // SystemRefused: why
     bool ok() const { return problem == Problem::None; }
 };
 
@@ -81,12 +120,22 @@ struct WriteResult {
 // failure the old file is left as it was, and the result says why.
 WriteResult writeFile(const QString &path, const QStringList &values);
 
+// Removes what saves of `path` that were killed before their last step left
+// beside it, and returns the names removed. The writer makes its copy under
+// "<name>.XXXXXX", six ASCII letters chosen at random (QSaveFile's name; where
+// the system can, the copy gets that name only once it is complete). A file is
+// removed only when it has exactly such a name, is a regular file and not a
+// link, and holds what a save of `count` values writes or the start of it, so
+// that a player's own file by a look-alike name stays. Call it only while no
+// other game can be saving into the folder.
+QStringList removeStaleTemporaries(const QString &path, int count);
+
 // A name beside `path` that nothing holds yet: "<path>.bak", else
 // "<base>-damaged-<n>.<suffix>" with the smallest free n from 1.
 QString freeBackupName(const QString &path);
 
 // Renames `path` to `backupPath`, never replacing anything that is there.
-// Returns true, or false with the system's reason in *reason (path untouched).
-bool moveAside(const QString &path, const QString &backupPath, QString *reason);
+// Returns true, or false with the reason in *error (path untouched).
+bool moveAside(const QString &path, const QString &backupPath, OsError *error);
 
 } // namespace data

@@ -7,9 +7,14 @@
 #include "screens/form7.h"
 #include "ui/form.h"
 
+#include <QLockFile>
+
 namespace TOVEK1 {
 
 void Main() {
+    // Before anything shows: a second start on the same folder plays no demo.
+    const auto playFolder = ClaimPlayFolder();
+
     TildeHit = False;
 
     ui::showAndWait<Demoform>();

@@ -16,6 +16,7 @@ void ResetState() {
     EntryMode = 0;
     EntryPattern.clear();
     EntryDisplay.clear();
+    SavePending = False;
 }
 
 } // namespace TOVEK1

@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class QLockFile;
 
 namespace ui {
 class Form;
@@ -33,6 +36,7 @@ inline Integer TildeHit = 0;      // True once "~" was typed on the fight screen
 inline Integer EntryMode = 0;     // pattern entry: 1 = attack, 0 = defence
 inline QString EntryPattern;      // digits entered so far
 inline QString EntryDisplay;      // captions entered so far, each followed by "→"
+inline Integer SavePending = 0;   // True while rows 1 to 5 wait to be written after a failed save
 
 // Puts every module variable back to its program-start value (empty, 0).
 void ResetState();
@@ -44,7 +48,16 @@ void ResetState();
 // Pauses for Seconds while the window system stays responsive.
 void WaitSeconds(const double &Seconds);
 
-// Ranking file TOVEK.TXT in the working folder.
+// Takes the working folder for this game for as long as the result lives. When
+// another running game holds it, tells the player and ends the program. When
+// the folder cannot hold a lock (read-only), the game goes on without one.
+[[nodiscard]] std::unique_ptr<QLockFile> ClaimPlayFolder();
+
+// Ranking file TOVEK.TXT in the working folder. LoadDataFile fills rows 1 to 5
+// and the shops. SaveDataFile writes rows 1 to 5; CreateDefaultDataFile sets
+// them to the default ranking and writes that. A write that fails asks the
+// player to retry; when she gives up, SavePending stays True until a write
+// succeeds.
 void LoadDataFile();
 void SaveDataFile();
 void CreateDefaultDataFile();

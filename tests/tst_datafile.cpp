@@ -1,16 +1,30 @@
 #include "data/rankingfile.h"
 #include "fakeplatform.h"
 #include "game/tovek1.h"
+#include "rankingfixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <linux/capability.h>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
 
 using namespace TOVEK1;
 
@@ -46,7 +60,7 @@ QStringList ranking() {
 }
 
 QStringList entries() {
-    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // The platform double, plus a moment to act while a message box is up (the
@@ -61,33 +75,77 @@ public:
     }
 };
 
-// Makes every file write beyond a few bytes fail, as a full disk does. File
-// permissions cannot stand in for this: CI runs the tests as root, whom a
-// read-only file or folder does not stop, but a file-size limit stops anyone.
-// The limit lets the first bytes through, so a save that would commit a
-// half-written file is caught too.
-class FullDisk {
+// Lets file permissions stop this thread as they stop a player: while it lives,
+// root's overrides of them are off (CI runs the tests as root).
+class AsPlayer {
 public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = 10;
-        setrlimit(RLIMIT_FSIZE, &limited);
+    AsPlayer() {
+        ::syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
+        ::syscall(SYS_capset, &header_, lowered);
     }
-    ~FullDisk() { clear(); }
-    void clear() {
-        if (!active_) return;
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-        active_ = false;
-    }
+    ~AsPlayer() { ::syscall(SYS_capset, &header_, saved_); }
+    AsPlayer(const AsPlayer &) = delete;
+    AsPlayer &operator=(const AsPlayer &) = delete;
 
 private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool active_ = true;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
 };
+
+// The box's reason, and whether anything but our own Japanese is in it (the
+// file's name and the folder's path aside).
+QString reasonIn(const QString &prompt) {
+    for (const QString &line : prompt.split(u'\n'))
+        if (line.startsWith("理由：")) return line.mid(3);
+    return {};
+}
+bool inOurOwnWords(QString prompt) {
+    prompt.remove(QRegularExpression("場所：[^\n]*"));
+    prompt.remove(QRegularExpression("TOVEK[-.A-Za-z0-9]*"));
+    return !prompt.contains(QRegularExpression("[A-Za-z]{2,}"));
+}
+
+// Stands by as the writer of a named pipe: after a grace period it opens the
+// writing end whenever a reader waits in open(), so that a game stuck there
+// goes on and the test fails instead of hanging.
+class PipeWriterOnCall {
+public:
+    explicit PipeWriterOnCall(QByteArray path)
+        : path_(std::move(path)), thread_([this] {
+              const auto start = std::chrono::steady_clock::now();
+              while (!stop_) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) continue;
+                  // Succeeds only while someone holds the reading end.
+                  const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      called_ = true;
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    ~PipeWriterOnCall() {
+        stop_ = true;
+        thread_.join();
+    }
+    bool called() const { return called_; }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> called_ = false;
+    std::thread thread_;
+};
+
+// What stands under a name, without following a link: it is the same node with
+// the same size after anything that should leave it alone.
+auto nodeAt(const char *path) {
+    struct stat st {};
+    if (::lstat(path, &st) != 0) return std::tuple(ino_t(0), mode_t(0), off_t(-1));
+    return std::tuple(st.st_ino, st.st_mode, st.st_size);
+}
 
 void damagedFiles() {
     QTest::addColumn<QByteArray>("damaged");
@@ -135,10 +193,10 @@ private Q_SLOTS:
         QTest::newRow("so do lone LF and lone CR")
             << QByteArray("a\nb\rc\n\rd") << QStringList{"a", "b", "c", "", "d"};
         QTest::newRow("commas separate") << QByteArray("a,b\r\nc") << QStringList{"a", "b", "c"};
-        QTest::newRow("leading spaces skipped, tabs kept")
-            << QByteArray("  a\r\n\tb\r\n") << QStringList{"a", "\tb"};
-        QTest::newRow("trailing spaces dropped, tabs kept")
-            << QByteArray("a  \r\nb\t\r\nc d\r\n") << QStringList{"a", "b\t", "c d"};
+        QTest::newRow("leading spaces and tabs skipped")
+            << QByteArray("  a\r\n\tb\r\n \t c\r\n") << QStringList{"a", "b", "c"};
+        QTest::newRow("trailing spaces dropped, trailing tabs kept")
+            << QByteArray("a  \r\nb\t\r\nc d\r\nd\t \r\n") << QStringList{"a", "b\t", "c d", "d\t"};
         QTest::newRow("quoted field keeps commas and spaces")
             << QByteArray("\" a, b \"\r\nc") << QStringList{" a, b ", "c"};
         QTest::newRow("quoted field runs across line ends")
@@ -147,14 +205,16 @@ private Q_SLOTS:
             << QByteArray("\"ab\"cd\r\ne") << QStringList{"ab", "cd", "e"};
         QTest::newRow("spaces then a comma after the closing quote are one separator")
             << QByteArray("\"ab\"  ,cd") << QStringList{"ab", "cd"};
+        QTest::newRow("tabs after the closing quote are skipped too")
+            << QByteArray("\"a\"\t,b\r\n\"c\" \t\r\nd") << QStringList{"a", "b", "c", "d"};
         QTest::newRow("quote inside an unquoted field is ordinary")
             << QByteArray("a\"b\"c\r\nd") << QStringList{"a\"b\"c", "d"};
         QTest::newRow("comma before a line end gives one more field")
             << QByteArray("a,\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("empty line is an empty field")
             << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
-        QTest::newRow("line of spaces is an empty field")
-            << QByteArray("a\r\n   \r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("line of spaces and tabs is an empty field")
+            << QByteArray("a\r\n \t \r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("unclosed quote runs to the end")
             << QByteArray("a\r\n\"b,c\r\n") << QStringList{"a", "b,c\r\n"};
         QTest::newRow("bytes after the last field are never looked at")
@@ -237,6 +297,9 @@ private Q_SLOTS:
         QTest::newRow("quoted names")
             << QByteArray(DefaultFile).replace("Reviv", "\"Reviv\"").replace("Zoze", "\"Zoze\"")
             << DefaultFile;
+        QTest::newRow("tabs around a quoted name and the next field")
+            << QByteArray(DefaultFile).replace("Vidovud\r\n1122\r\n", "\t\"Vidovud\"\t,\t1122\r\n")
+            << DefaultFile;
     }
     void layoutVariantsLoadTheSameRanking() {
         QFETCH(QByteArray, bytes);
@@ -261,7 +324,8 @@ private Q_SLOTS:
         QTest::newRow("comma") << "Rio,Roz" << QByteArray("\"Rio,Roz\"");
         QTest::newRow("leading space") << " Rio" << QByteArray("\" Rio\"");
         QTest::newRow("trailing space") << "Rio " << QByteArray("\"Rio \"");
-        QTest::newRow("leading tab") << "\tRio" << QByteArray("\tRio");
+        QTest::newRow("leading tab") << "\tRio" << QByteArray("\"\tRio\"");
+        QTest::newRow("trailing tab") << "Rio\t" << QByteArray("Rio\t");
         QTest::newRow("double quote inside") << "Ri\"o" << QByteArray("Ri\"o");
         QTest::newRow("line break") << "Ri\r\no" << QByteArray("\"Ri\r\no\"");
         QTest::newRow("empty") << "" << QByteArray("");
@@ -373,6 +437,8 @@ private Q_SLOTS:
         QCOMPARE(platform.messageBoxes.size(), 2);
         QVERIFY(platform.messageBoxes[0].prompt.contains("「TOVEK-damaged-2.TXT」"));
         QVERIFY(platform.messageBoxes[1].prompt.contains("別の名前で残せませんでした"));
+        QCOMPARE(reasonIn(platform.messageBoxes[1].prompt), "同じ名前のものがすでにあります。");
+        QVERIFY(inOurOwnWords(platform.messageBoxes[1].prompt));
         QVERIFY(platform.messageBoxes[1].prompt.contains("「TOVEK-damaged-3.TXT」"));
     }
 
@@ -389,6 +455,206 @@ private Q_SLOTS:
         QVERIFY(QDir("TOVEK.TXT.bak/inside").exists());
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
         QCOMPARE(ranking(), DefaultRanking);
+    }
+
+    void fileThatIsNotARegularFileIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("named pipe") << "pipe"
+                                    << "「TOVEK.TXT」は普通のファイルではなく、名前付きパイプ";
+        QTest::newRow("link to /dev/zero")
+            << "zero"
+            << "「TOVEK.TXT」はシンボリックリンクで、その指す先は普通のファイルではなく、デバイス";
+        QTest::newRow("larger than any ranking") << "large"
+                                                 << "ファイルが大きすぎます";
+    }
+    void fileThatIsNotARegularFileIsRefusedAtOnce() {
+        QFETCH(QString, node);
+        QFETCH(QString, complaint);
+        if (node == "pipe")
+            QCOMPARE(::mkfifo("TOVEK.TXT", 0644), 0);
+        else if (node == "zero")
+            QVERIFY(QFile::link("/dev/zero", "TOVEK.TXT"));
+        else // a ranking at its start, and more than any ranking holds after it
+            put("TOVEK.TXT", DefaultFile + QByteArray(data::MaxFileBytes, ' '));
+        const auto before = nodeAt("TOVEK.TXT");
+        FakePlatform platform;
+        platform.messageBoxAnswers = {ui::mb::No, ui::mb::Yes};
+        {
+            std::optional<PipeWriterOnCall> writer;
+            if (node == "pipe") writer.emplace("TOVEK.TXT");
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, LoadDataFile());
+            QVERIFY2(!writer || !writer->called(), "the game waited for a writer of the pipe");
+            QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        }
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("「TOVEK.TXT」を読み込めません") && prompt.contains(complaint),
+                 qPrintable(prompt));
+        QCOMPARE(nodeAt("TOVEK.TXT"), before);
+        QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
+
+        // The backup choice keeps it, as it is, under the backup name.
+        LoadDataFile();
+        QCOMPARE(nodeAt("TOVEK.TXT.bak"), before);
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QCOMPARE(ranking(), DefaultRanking);
+    }
+
+    void unreadableFileIsToldInOurOwnWords_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to itself") << "loop"
+                                        << "シンボリックリンクが循環していて、指す先にたどり着けません。";
+        QTest::newRow("link to nothing") << "dangling"
+                                         << "フォルダー、またはリンクの指す先が見つかりません。";
+        QTest::newRow("no permission to read") << "locked"
+                                               << "このフォルダーまたはファイルを使う権限がありません。";
+    }
+    void unreadableFileIsToldInOurOwnWords() {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        if (situation == "loop")
+            QVERIFY(QFile::link("TOVEK.TXT", "TOVEK.TXT"));
+        else if (situation == "dangling")
+            QVERIFY(QFile::link("nowhere", "TOVEK.TXT"));
+        else {
+            put("TOVEK.TXT", DefaultFile);
+            QCOMPARE(::chmod("TOVEK.TXT", 0), 0);
+        }
+        const auto before = nodeAt("TOVEK.TXT");
+        FakePlatform platform;
+        platform.messageBoxAnswers = {ui::mb::No};
+        {
+            AsPlayer player;
+            QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, LoadDataFile());
+        }
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("「TOVEK.TXT」を読み込めません"), qPrintable(prompt));
+        QCOMPARE(reasonIn(prompt), reason);
+        QVERIFY2(inOurOwnWords(prompt), qPrintable(prompt));
+        QCOMPARE(nodeAt("TOVEK.TXT"), before);
+    }
+
+    void theLongestRankingPlayCanGiveLoadsBack() {
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        LoadDataFile();
+        // The input box takes up to 32767 characters; narrowing makes at most
+        // three bytes of each (ヸ becomes ヰﾞ). Patterns have up to 20 moves.
+        for (int k = 1; k <= 5; ++k) {
+            StaffName[k] = QString("ヰﾞ").repeated(32767);
+            AttackPattern[k] = QString(20, '2');
+            DefencePattern[k] = QString(20, '1');
+        }
+        const QStringList saved = ranking();
+        SaveDataFile();
+        QVERIFY(QFileInfo("TOVEK.TXT").size() > 5 * 3 * 32767);
+        ResetState();
+        LoadDataFile();
+        QCOMPARE(ranking(), saved);
+        QVERIFY(platform.messageBoxes.isEmpty());
+    }
+
+    // The play folder.
+
+    void startIsNotStoppedByALockNoRunningGameHolds_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("left by a killed game") << "killed";
+        QTest::newRow("left empty by a game killed while taking it") << "empty";
+        QTest::newRow("naming a running program that does not hold it") << "reused";
+        QTest::newRow("none possible: read-only folder") << "readOnly";
+    }
+    void startIsNotStoppedByALockNoRunningGameHolds() {
+        QFETCH(QString, lock);
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        std::optional<AsPlayer> player;
+        if (lock == "readOnly") {
+            QCOMPARE(::chmod(".", 0555), 0);
+            player.emplace();
+        } else {
+            // An earlier game takes the folder and dies without letting go.
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                const auto held = ClaimPlayFolder();
+                ::_exit(held ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(pid, &status, 0), pid);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            QStringList left = entries();
+            left.removeOne("TOVEK.TXT");
+            QCOMPARE(left.size(), 1);
+            QFile lockFile(left[0]);
+            if (lock == "empty") {
+                QVERIFY(lockFile.resize(0));
+            } else if (lock == "reused") {
+                // Its first line is the holder's process id: now that of this test.
+                QVERIFY(lockFile.open(QIODevice::ReadWrite));
+                QByteArray content = lockFile.readAll();
+                content.replace(0, content.indexOf('\n'),
+                                QByteArray::number(QCoreApplication::applicationPid()));
+                QVERIFY(lockFile.resize(0) && lockFile.seek(0));
+                QCOMPARE(lockFile.write(content), content.size());
+            }
+        }
+
+        const auto held = ClaimPlayFolder();
+        player.reset();
+        ::chmod(".", 0755);
+        QVERIFY(platform.messageBoxes.isEmpty());
+        QVERIFY(!platform.ended);
+        QCOMPARE(held != nullptr, lock != "readOnly");
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+    }
+
+    void startRemovesWhatInterruptedSavesLeft() {
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        const QByteArray saved = QByteArray(DefaultFile).replace("Zovadu", "Rio");
+        // Saves killed before their rename leave a full copy, the start of one or
+        // an empty file, named as the atomic writer names its copy.
+        put("TOVEK.TXT.aBcDeF", saved);
+        put("TOVEK.TXT.QwErTy", saved.left(40));
+        put("TOVEK.TXT.zzzzzz", "");
+        // The player's own files, and names that only look alike.
+        const QMap<QString, QByteArray> kept{
+            {"TOVEK.TXT.bak", saved},
+            {"TOVEK.TXT.abcde", saved},
+            {"TOVEK.TXT.abcdefg", saved},
+            {"TOVEK.TXT.abc12F", saved},
+            {".TOVEK.TXT.abcdef", saved},
+            {"tovek.txt.abcdef", saved},
+            {"TOVEK-damaged-1.TXT", saved},
+            {"TOVEK.TXT.readme", "my own notes\n"},
+            {"TOVEK.TXT.unixlf", QByteArray(saved).replace("\r\n", "\n")},
+            {"TOVEK.TXT.longer", saved + "more\r\n"},
+        };
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            put(it.key(), it.value());
+        QVERIFY(QFile::link("TOVEK.TXT.bak", "TOVEK.TXT.linked"));
+        QVERIFY(QDir().mkdir("TOVEK.TXT.folder"));
+        const QStringList before = entries();
+
+        const auto held = ClaimPlayFolder();
+        QVERIFY(held);
+        QStringList after = entries();
+        for (const QString &lockOrKept : before)
+            if (!lockOrKept.startsWith("TOVEK.TXT.") || kept.contains(lockOrKept) ||
+                lockOrKept.endsWith("linked") || lockOrKept.endsWith("folder"))
+                after.removeOne(lockOrKept);
+        QCOMPARE(after.size(), 1); // the lock
+        QVERIFY(!after[0].contains("TOVEK"));
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            QCOMPARE(bytesOf(it.key()), it.value());
+        QCOMPARE(bytesOf("TOVEK.TXT.linked"), saved);
+        QVERIFY(QFileInfo("TOVEK.TXT.folder").isDir());
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        QVERIFY(platform.messageBoxes.isEmpty());
     }
 
     // Faults of saving.
@@ -411,8 +677,8 @@ private Q_SLOTS:
         QCOMPARE(platform.messageBoxes.size(), 1);
         const auto &box = platform.messageBoxes[0];
         QCOMPARE(box.style & 0x7, int(ui::mb::RetryCancel));
-        QVERIFY2(box.prompt.contains("TOVEK.TXT") && box.prompt.contains(qt_error_string(EFBIG)),
-                 qPrintable(box.prompt));
+        QVERIFY2(box.prompt.contains("TOVEK.TXT"), qPrintable(box.prompt));
+        QCOMPARE(reasonIn(box.prompt), "ディスクの空きが足りないか、使える容量の上限に達しています。");
         QCOMPARE(entries(), QStringList{"TOVEK.TXT"});
     }
 
@@ -464,6 +730,65 @@ private Q_SLOTS:
         QCOMPARE(platform.messageBoxes.size(), 1);
         QCOMPARE(platform.messageBoxes[0].style & 0x7, int(ui::mb::RetryCancel));
         QCOMPARE(bytesOf("TOVEK.TXT"), old);
+    }
+
+    void failedWriteIsToldInOurOwnWordsAndTruly_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("state");
+        const QString unchanged = "元のファイルは変更されていません。";
+        const QString none = "データファイルは作られていません。";
+        QTest::newRow("read-only folder at the first start")
+            << "readOnlyFolder"
+            << "このフォルダーまたはファイルを使う権限がありません。" << none;
+        QTest::newRow("full disk") << "fullDisk"
+                                   << "ディスクの空きが足りないか、使える容量の上限に達しています。"
+                                   << unchanged;
+        QTest::newRow("folder by the file's name") << "folder"
+                                                   << "同じ名前のフォルダーがあります。"
+                                                   << "「TOVEK.TXT」には手を加えていません。";
+        QTest::newRow("play folder removed") << "folderGone"
+                                             << "フォルダー、またはリンクの指す先が見つかりません。" << none;
+    }
+    void failedWriteIsToldInOurOwnWordsAndTruly() {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        QFETCH(QString, state);
+        Platform platform;
+        const bool firstStart = situation == "readOnlyFolder";
+        if (!firstStart) {
+            put("TOVEK.TXT", DefaultFile);
+            LoadDataFile();
+        }
+        std::optional<AsPlayer> player;
+        std::optional<FullDisk> disk;
+        if (situation == "readOnlyFolder") {
+            QCOMPARE(::chmod(".", 0555), 0);
+            player.emplace();
+        } else if (situation == "fullDisk") {
+            disk.emplace();
+        } else if (situation == "folder") {
+            QVERIFY(QFile::remove("TOVEK.TXT"));
+            QVERIFY(QDir().mkdir("TOVEK.TXT"));
+        } else {
+            QVERIFY(QFile::remove("TOVEK.TXT"));
+            QVERIFY(QDir().rmdir(QDir::currentPath()));
+        }
+        platform.messageBoxAnswers = {ui::mb::Cancel};
+        if (firstStart)
+            LoadDataFile();
+        else
+            SaveDataFile();
+        player.reset();
+        disk.reset();
+        ::chmod(".", 0755);
+
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("「TOVEK.TXT」に書き込めませんでした"), qPrintable(prompt));
+        QCOMPARE(reasonIn(prompt), reason);
+        QVERIFY2(prompt.contains(state), qPrintable(prompt));
+        QVERIFY2(inOurOwnWords(prompt), qPrintable(prompt));
     }
 
     void missingFileThatCannotBeWrittenStillStartsTheGame() {

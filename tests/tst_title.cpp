@@ -149,6 +149,57 @@ private Q_SLOTS:
         QVERIFY(!fake.ended);
     }
 
+    void dataFileMenuKeepsTheRankingAFailedSavePromisedToWrite_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("diskStillFull");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<QString>("firstOpponent");
+        QTest::addColumn<int>("boxes");
+        const QByteArray earnedByRio = QByteArray(earnedFile).replace("Quin", "Rio");
+        // No: the kept ranking is written first, then the file is read again.
+        QTest::newRow("No, the disk has room again") << int(ui::mb::No) << false << earnedByRio << "Rio" << 2;
+        // No, and it still cannot be written: asked again, and still kept.
+        QTest::newRow("No, the disk still full") << int(ui::mb::No) << true << earnedFile << "Rio" << 3;
+        // Yes, and the default cannot be written: the default ranking is kept.
+        QTest::newRow("Yes, the disk still full") << int(ui::mb::Yes) << true << earnedFile << "Zovadu" << 3;
+    }
+    void dataFileMenuKeepsTheRankingAFailedSavePromisedToWrite() {
+        QFETCH(int, answer);
+        QFETCH(bool, diskStillFull);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(QString, firstOpponent);
+        QFETCH(int, boxes);
+        FakePlatform fake;
+        QVERIFY(writeRankingFile(earnedFile));
+        TOVEK1::ResetState();
+        TOVEK1::LoadDataFile();
+        // A game ends with Rio in fifth place; the save fails and the player goes on.
+        TOVEK1::StaffName[5] = QStringLiteral("Rio");
+        auto disk = std::make_unique<FullDisk>();
+        fake.messageBoxAnswers = {ui::mb::Cancel};
+        TOVEK1::SaveDataFile();
+        QCOMPARE(fake.messageBoxes.size(), 1);
+        if (!diskStillFull) disk.reset();
+
+        fake.messageBoxAnswers = {answer, ui::mb::Cancel};
+        Form7 &title = ui::form<Form7>();
+        title.Show();
+        title.menu(QStringLiteral("DatafileMenu")).trigger();
+        disk.reset();
+
+        QCOMPARE(fake.messageBoxes.size(), boxes);
+        QCOMPARE(fake.messageBoxes[1].prompt, dataFilePrompt);
+        if (boxes > 2) QCOMPARE(fake.messageBoxes[2].style & 0x7, int(ui::mb::RetryCancel));
+        QCOMPARE(rankingFileBytes(), fileAfter);
+        QCOMPARE(TOVEK1::StaffName[5], firstOpponent);
+
+        // Whatever is kept is what the next save writes.
+        TOVEK1::SaveDataFile();
+        QCOMPARE(fake.messageBoxes.size(), boxes);
+        QCOMPARE(rankingFileBytes(),
+                 answer == ui::mb::Yes ? DefaultRankingFile : QByteArray(earnedFile).replace("Quin", "Rio"));
+    }
+
     void realMessageBoxAnswersNoToEnterAndSpace_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("answer");

@@ -162,6 +162,52 @@ private Q_SLOTS:
         QCOMPARE(rankingFileBytes(), earned);
     }
 
+    void aSecondStartOnTheSameFolderTellsAndEndsAtOnce() {
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("021")},
+                             Game{.name = QStringLiteral("Quin"), .defence = QStringLiteral("021")}});
+        // While the first game waits at its title after a saved game, the
+        // player starts the game a second time in the same folder.
+        bool secondStarted = false, secondEnded = false, copyLeft = false;
+        QByteArray fileBefore, fileAfter;
+        qsizetype boxesBefore = 0, soundsBefore = 0;
+        double timeTaken = -1;
+        player.beforeTitleStep = [&] {
+            if (player.rankings.size() != 1 || secondStarted) return;
+            secondStarted = true;
+            fileBefore = rankingFileBytes();
+            // As if the first game were saving right now: its copy stays.
+            QFile copy(QStringLiteral("TOVEK.TXT.aBcDeF"));
+            copyLeft = copy.open(QIODevice::WriteOnly) && copy.write(fileBefore) == fileBefore.size();
+            copy.close();
+            boxesBefore = fake.messageBoxes.size();
+            soundsBefore = fake.sounds.size();
+            const double startedAt = fake.now;
+            secondEnded = runProgram();
+            timeTaken = fake.now - startedAt;
+            fileAfter = rankingFileBytes();
+            copyLeft = copyLeft && QFile::exists(QStringLiteral("TOVEK.TXT.aBcDeF"));
+            QFile::remove(QStringLiteral("TOVEK.TXT.aBcDeF"));
+        };
+        QVERIFY(runProgram());
+        QVERIFY(secondStarted);
+
+        QVERIFY(secondEnded);
+        QCOMPARE(fake.messageBoxes.size(), boxesBefore + 1);
+        const QString prompt = fake.messageBoxes[boxesBefore].prompt;
+        QVERIFY2(prompt.contains("もう一つのケレヴァンが動いています"), qPrintable(prompt));
+        QCOMPARE(fake.messageBoxes[boxesBefore].style & 0x7, int(ui::mb::OkOnly));
+        // No demo, no music, and the file as the first game left it.
+        QCOMPARE(timeTaken, 0.0);
+        QCOMPARE(fake.sounds.size(), soundsBefore);
+        QCOMPARE(fileAfter, fileBefore);
+        QVERIFY(copyLeft);
+        // The first game goes on and saves its next result.
+        QCOMPARE(player.rankings.size(), 2);
+        QCOMPARE(player.rankings[1].names, (QStringList{"Vidovud", "Vazov", "Reviv", "Pia", "Quin"}));
+        QVERIFY(rankingFileBytes().endsWith("Pia\r\n0\r\n021\r\nQuin\r\n"));
+    }
+
     void closingTheFightWindowEndsTheProgramAndSavesNothing() {
         QVERIFY(writeRankingFile(DefaultRankingFile));
         FakePlatform fake;

@@ -1,6 +1,7 @@
 #include "rankingfixture.h"
 
 #include <QFile>
+#include <csignal>
 
 const QByteArray DefaultRankingFile = "2120021\r\n21200210\r\nVidovud\r\n"
                                       "1122\r\n112200\r\nVazov\r\n"
@@ -16,4 +17,19 @@ QByteArray rankingFileBytes() {
 bool writeRankingFile(const QByteArray &bytes) {
     QFile f(QStringLiteral("TOVEK.TXT"));
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+FullDisk::FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = 10;
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+void FullDisk::clear() {
+    if (!active_) return;
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+    active_ = false;
 }
