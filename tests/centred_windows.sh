@@ -4,6 +4,7 @@
 # one pixel: the title, the pattern entry, the match announcement, the fight
 # and the ranking.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 work=$(mktemp -d)
 pids=()
@@ -14,15 +15,17 @@ cleanup() {
 trap cleanup EXIT
 cd "$work"
 
-# The server picks a free display number itself: tests run side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-for _ in $(seq 1 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+. "$here/xvfb.sh"
+start_xvfb 1280x1024x24 || exit 1
+pids+=("$xvfb_pid")
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 1 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+wm=0
+for _ in $(seq 1 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=1; break; }
+  sleep 0.05
+done
+[ "$wm" -eq 1 ] || { echo "the window manager did not start on $DISPLAY"; cat "$work/openbox.log" "$work/xvfb.log"; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -3,6 +3,7 @@
 # display server): the game must end without a crash signal and leave the
 # ranking file as it was.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 wave=$2
 work=$(mktemp -d)
@@ -35,16 +36,10 @@ for _ in $(seq 1 100); do
 done
 pactl info >/dev/null 2>&1 || { echo "no sound server"; cat "$work/pulse.log"; exit 1; }
 
-# A display of our own, so that it can be ended; the server picks a free
-# number itself, so that tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=":$(cat "$work/display")"
-for _ in $(seq 1 100); do
-  DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.05
-done
+# A display of our own, so that it can be ended.
+. "$here/xvfb.sh"
+start_xvfb 1024x768x24 || exit 1
+display=$DISPLAY
 
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
