@@ -68,7 +68,7 @@ fi
 
 if [ "$mode" = --play ]; then
   # Later starts rebuild only what changed, usually nothing, without a word.
-  [ -x "$build/kelevan" ] || say "building the game (the first time takes about a minute on two cores)"
+  [ -x "$build/kelevan" ] || say "building the game (the first time takes about half a minute on two cores)"
   step cmake --build "$build" --target kelevan kelevan-message -- -j"$(nproc)"
 else
   cmake --build "$build" -- -j"$(nproc)"
