@@ -176,11 +176,12 @@ Image::Image(const ControlDef &def, QWidget *parent)
     : QWidget(parent), Placed(this), stretch_(def.stretch), border_(def.border) {
     applyCommon(this, def);
     setFocusPolicy(Qt::NoFocus);
-    if (!def.picture.isEmpty()) setPicture(QPixmap(def.picture));
+    if (!def.picture.isEmpty()) setPicture(QImage(def.picture));
 }
 
-void Image::setPicture(const QPixmap &picture) {
+void Image::setPicture(const QImage &picture) {
     picture_ = picture;
+    shown_ = QPixmap();
     if (!stretch_ && !picture_.isNull()) {
         const int frame = border_ ? 2 : 0;
         resize(picture_.size() + QSize(frame, frame));
@@ -196,11 +197,12 @@ void Image::paintEvent(QPaintEvent *) {
         box.adjust(1, 1, -1, -1);
     }
     if (picture_.isNull()) return;
+    if (shown_.isNull()) shown_ = QPixmap::fromImage(picture_);
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawPixmap(box, picture_);
+        p.drawPixmap(box, shown_);
     } else {
-        p.drawPixmap(box.topLeft(), picture_);
+        p.drawPixmap(box.topLeft(), shown_);
     }
 }
 

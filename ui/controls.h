@@ -5,6 +5,7 @@
 
 #include "ui/screendef.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -96,11 +97,12 @@ class Image : public QWidget, public Placed {
     Q_OBJECT
 public:
     explicit Image(const ControlDef &def, QWidget *parent);
-    // The shared picture (null: no picture).
-    QPixmap picture() const { return picture_; }
+    // The shared picture (null: no picture), as decoded: an 8-bit picture stays
+    // 8-bit, a quarter of its size in the display's format.
+    QImage picture() const { return picture_; }
     // Gives the image a picture (a null one: no picture); without stretch the
     // image takes the picture's size, keeping its left and top.
-    void setPicture(const QPixmap &picture);
+    void setPicture(const QImage &picture);
     bool stretch() const { return stretch_; }
     bool hasBorder() const { return border_; }
 
@@ -108,7 +110,10 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
+    // The picture in the display's format, made when it is first drawn: picture
+    // holders that are never shown never pay for it.
+    QPixmap shown_;
     bool stretch_;
     bool border_;
 };
