@@ -181,7 +181,6 @@ Image::Image(const ControlDef &def, QWidget *parent)
 
 void Image::setPicture(const QImage &picture) {
     picture_ = picture;
-    shown_ = QPixmap();
     if (!stretch_ && !picture_.isNull()) {
         const int frame = border_ ? 2 : 0;
         resize(picture_.size() + QSize(frame, frame));
@@ -197,12 +196,11 @@ void Image::paintEvent(QPaintEvent *) {
         box.adjust(1, 1, -1, -1);
     }
     if (picture_.isNull()) return;
-    if (shown_.isNull()) shown_ = QPixmap::fromImage(picture_);
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawPixmap(box, shown_);
+        p.drawImage(box, picture_);
     } else {
-        p.drawPixmap(box.topLeft(), shown_);
+        p.drawImage(box.topLeft(), picture_);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "ui/screendef.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -98,7 +97,9 @@ class Image : public QWidget, public Placed {
 public:
     explicit Image(const ControlDef &def, QWidget *parent);
     // The shared picture (null: no picture), as decoded: an 8-bit picture stays
-    // 8-bit, a quarter of its size in the display's format.
+    // 8-bit, a quarter of its size in the display's format. It is converted only
+    // while it is drawn, so a picture holder that is never shown never pays for
+    // a converted copy, and one that is shown keeps none.
     QImage picture() const { return picture_; }
     // Gives the image a picture (a null one: no picture); without stretch the
     // image takes the picture's size, keeping its left and top.
@@ -111,9 +112,6 @@ protected:
 
 private:
     QImage picture_;
-    // The picture in the display's format, made when it is first drawn: picture
-    // holders that are never shown never pay for it.
-    QPixmap shown_;
     bool stretch_;
     bool border_;
 };
