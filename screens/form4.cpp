@@ -126,7 +126,7 @@ void Form4::Form_Load() {
     // Touching a picture of the store loads it now, before the first move needs it.
     image(QStringLiteral("Image1"))
         .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3).picture());
-    image(QStringLiteral("Image1")).setPicture(QPixmap());
+    image(QStringLiteral("Image1")).setPicture(QImage());
 }
 
 void Form4::Command1_Click(int Index) {

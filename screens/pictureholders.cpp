@@ -41,10 +41,10 @@ std::vector<ui::ControlDef> pictureHolderImages(const QString &prefix, const std
     return images;
 }
 
-QPixmap regularPicture(int k) {
+QImage regularPicture(int k) {
     return ui::form<Form2>().image(QStringLiteral("Image1"), k).picture();
 }
 
-QPixmap finalPicture(int k) {
+QImage finalPicture(int k) {
     return ui::form<Form3>().image(QStringLiteral("Image1"), k).picture();
 }

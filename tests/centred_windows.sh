@@ -4,46 +4,23 @@
 # one pixel: the title, the pattern entry, the match announcement, the fight
 # and the ranking.
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 game=$1
 work=$(mktemp -d)
-pids=()
+source "$(dirname "$0")/realgame.sh"
 cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  realgame_cleanup
   rm -rf "$work"
 }
 trap cleanup EXIT
 cd "$work"
 
-. "$here/xvfb.sh"
-start_xvfb 1280x1024x24 || exit 1
-pids+=("$xvfb_pid")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm=0
-for _ in $(seq 1 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm=1; break; }
-  sleep 0.05
-done
-[ "$wm" -eq 1 ] || { echo "the window manager did not start on $DISPLAY"; cat "$work/openbox.log" "$work/xvfb.log"; exit 1; }
+realgame_display || exit 1
 
 QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-pids+=($game_pid)
+realgame_pids+=($game_pid)
 
 fail() { echo "$1"; cat "$work/game.log"; exit 1; }
-
-# Waits (up to $2 tenths of a second) for a visible window named exactly $1.
-await() {
-  local id=""
-  for _ in $(seq 1 "$2"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 
 screen_w=$(xwininfo -root | awk '/Width:/{print $2}')
 screen_h=$(xwininfo -root | awk '/Height:/{print $2}')
@@ -74,23 +51,12 @@ check_centred() {
 
 title=$(await 'ケレヴァン オープニング' 200) || fail "no title screen"
 check_centred Title "$title"
-eval "$(xdotool getwindowgeometry --shell "$title")"
-menu=$((HEIGHT - 3270 / 15))
-xdotool mousemove --window "$title" $(((360 + 3735 / 2) / 15)) $((menu + (2640 + 375 / 2) / 15)) click 1
-
-name=$(await '名前入力' 100) || fail "no name box"
-xdotool windowactivate --sync "$name" 2>/dev/null
-xdotool type --delay 20 Aki
-xdotool key Return
+click_start "$title"
+enter_name Aki || fail "no name box"
 
 entry=$(await 'パターン入力' 100) || fail "no pattern entry"
 check_centred 'Pattern entry' "$entry"
-# 決 定 twice: empty attack and defence patterns.
-for _ in 1 2; do
-  entry=$(await 'パターン入力' 100) || fail "no pattern entry"
-  xdotool mousemove --window "$entry" $(((120 + 1695 / 2) / 15)) $(((1920 + 315 / 2) / 15)) click 1
-  sleep 0.5
-done
+confirm_empty_patterns || fail "no pattern entry"
 
 announcement=$(await '試合開始！' 100) || fail "no match announcement"
 check_centred Announcement "$announcement"

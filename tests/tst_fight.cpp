@@ -38,14 +38,14 @@ class TestFight : public QObject {
     void markHolderPictures(ui::Form &holder, const QString &set) {
         for (int k = 0; k <= 18; ++k) {
             if (!holder.hasControl(QStringLiteral("Image1"), k)) continue;
-            QPixmap picture(118, 185);
+            QImage picture(118, 185, QImage::Format_RGB32);
             picture.fill(QColor::fromHsv((k * 19 + (set == "F" ? 180 : 0)) % 360, 200, 200));
             holder.image(QStringLiteral("Image1"), k).setPicture(picture);
             pictureNames.insert(picture.cacheKey(), set + QString::number(k));
         }
     }
 
-    QString nameOf(const QPixmap &picture) const {
+    QString nameOf(const QImage &picture) const {
         if (picture.isNull()) return QStringLiteral("none");
         return pictureNames.value(picture.cacheKey(), QStringLiteral("unknown"));
     }

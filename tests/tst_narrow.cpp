@@ -2,6 +2,8 @@
 #include "ui/narrow.h"
 
 #include <QtTest>
+#include <memory>
+#include <unicode/translit.h>
 
 class TestNarrow : public QObject {
     Q_OBJECT
@@ -59,6 +61,31 @@ private Q_SLOTS:
                 lost.append(one);
         }
         QCOMPARE(lost.join(u' '), QString());
+    }
+
+    // Every character narrows as ICU's own Fullwidth-Halfwidth transliterator
+    // narrows it, but for those the game keeps wide or maps itself.
+    void agreesWithIcusFullwidthHalfwidthElsewhere() {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::Transliterator> icu(
+            icu::Transliterator::createInstance("Fullwidth-Halfwidth", UTRANS_FORWARD, status));
+        QVERIFY(U_SUCCESS(status) && icu);
+        // One character a line: the rules look at no neighbours, and the line feed stays.
+        QStringList all;
+        for (char32_t c = 0x20; c < 0x30000; ++c)
+            if (c < 0xD800 || c >= 0xE000) all.append(QString::fromUcs4(&c, 1));
+        const QString text = all.join(u'\n');
+        icu::UnicodeString u(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+        icu->transliterate(u);
+        const QStringList byIcu =
+            QString(reinterpret_cast<const QChar *>(u.getBuffer()), u.length()).split(u'\n');
+        const QStringList byGame = ui::narrowFullWidth(text).split(u'\n');
+        QCOMPARE(byIcu.size(), all.size());
+        QCOMPARE(byGame.size(), all.size());
+        QString differ;
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (byGame[i] != byIcu[i]) differ += all[i];
+        QCOMPARE(differ, u"‘’“”←↑→↓│■○゛゜ヸヹ＼￠￡￢￣￤￥"_qs);
     }
 };
 

@@ -28,7 +28,7 @@ void clearPattern() {
 QString display() {
     return entry().label(QStringLiteral("Label2")).caption();
 }
-QPixmap movePicture() {
+QImage movePicture() {
     return entry().image(QStringLiteral("Image1")).picture();
 }
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
         attackStart = defenceStart = PhaseStart();
         // Distinct pictures in the store, whatever the artwork is.
         for (int element = 0; element <= 5; ++element) {
-            QPixmap picture(118, 185);
+            QImage picture(118, 185, QImage::Format_RGB32);
             picture.fill(QColor::fromHsv(element * 60, 200, 200));
             ui::form<Form2>().image(QStringLiteral("Image1"), element).setPicture(picture);
         }

@@ -49,8 +49,8 @@ FormDef window(std::vector<ControlDef> controls, int width = 4500, int height = 
             .controls = std::move(controls)};
 }
 
-QPixmap solid(QSize size, QColor colour) {
-    QPixmap p(size);
+QImage solid(QSize size, QColor colour) {
+    QImage p(size, QImage::Format_RGB32);
     p.fill(colour);
     return p;
 }
@@ -117,12 +117,18 @@ private Q_SLOTS:
                                           .picture = fromDefinition ? file : QString(),
                                           .stretch = stretch}});
         Image &image = form<SampleForm>().image(QStringLiteral("Image1"));
-        if (!fromDefinition) image.setPicture(QPixmap(file));
+        if (!fromDefinition) image.setPicture(QImage(file));
         QCOMPARE(QSize(image.Width(), image.Height()), result);
         QCOMPARE(QPoint(image.Left(), image.Top()), QPoint(120, 240));
     }
 
+    void stretchedPictureIsDrawnScaledToTheBox_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("the display's format") << QImage::Format_RGB32;
+        QTest::newRow("8-bit, as the fight pictures are decoded") << QImage::Format_Indexed8;
+    }
     void stretchedPictureIsDrawnScaledToTheBox() {
+        QFETCH(QImage::Format, format);
         SampleForm::definition = window({{.kind = Kind::Image,
                                           .name = QStringLiteral("Image1"),
                                           .width = 615,
@@ -130,14 +136,18 @@ private Q_SLOTS:
                                           .stretch = true}});
         Image &image = form<SampleForm>().image(QStringLiteral("Image1"));
         // Red left half, blue right half of a fight-sized picture.
-        QPixmap picture = solid({118, 185}, Qt::blue);
+        QImage picture = solid({118, 185}, Qt::blue);
         QPainter(&picture).fillRect(0, 0, 59, 185, Qt::red);
-        image.setPicture(picture);
+        image.setPicture(picture.convertToFormat(format));
         const QImage drawn = image.grab().toImage();
         QCOMPARE(drawn.size(), QSize(41, 61));
         QCOMPARE(drawn.pixelColor(18, 30), QColor(Qt::red));
         QCOMPARE(drawn.pixelColor(22, 30), QColor(Qt::blue));
         QCOMPARE(drawn.pixelColor(40, 60), QColor(Qt::blue));
+
+        // Once drawn, a new picture replaces the old one on the screen.
+        image.setPicture(solid({118, 185}, Qt::green).convertToFormat(format));
+        QCOMPARE(image.grab().toImage().pixelColor(18, 30), QColor(Qt::green));
     }
 
     void unloadDiscardsRunTimeChanges() {
@@ -200,13 +210,15 @@ private Q_SLOTS:
         unload<Form3>();
         flushUnloads();
 
-        const QPixmap picture = finalSet ? finalPicture(element) : regularPicture(element);
+        const QImage picture = finalSet ? finalPicture(element) : regularPicture(element);
         QVERIFY(finalSet ? isLoaded<Form3>() : isLoaded<Form2>());
         QVERIFY(!(finalSet ? isLoaded<Form2>() : isLoaded<Form3>()));
         QVERIFY(!anyWindowVisible());
         QCOMPARE(picture.size(), size);
-        const QPixmap again = finalSet ? form<Form3>().image(QStringLiteral("Image1"), element).picture()
-                                       : form<Form2>().image(QStringLiteral("Image1"), element).picture();
+        // Kept as decoded, 8 bits a pixel: the display's format would take four times the memory.
+        if (!picture.isNull()) QCOMPARE(picture.format(), QImage::Format_Indexed8);
+        const QImage again = finalSet ? form<Form3>().image(QStringLiteral("Image1"), element).picture()
+                                      : form<Form2>().image(QStringLiteral("Image1"), element).picture();
         QCOMPARE(again.cacheKey(), picture.cacheKey());
     }
 

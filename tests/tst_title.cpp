@@ -268,7 +268,7 @@ private Q_SLOTS:
         FakePlatform fake;
         Form7 &title = ui::form<Form7>();
         const ui::Image &lettering = title.image(QStringLiteral("Image1"));
-        const QImage picture = lettering.picture().toImage();
+        const QImage picture = lettering.picture();
         QVERIFY(!picture.isNull());
         QCOMPARE(lettering.size(), QSize(350, 82));
         QCOMPARE(lettering.pos(), QPoint(0, 0));

@@ -176,10 +176,10 @@ Image::Image(const ControlDef &def, QWidget *parent)
     : QWidget(parent), Placed(this), stretch_(def.stretch), border_(def.border) {
     applyCommon(this, def);
     setFocusPolicy(Qt::NoFocus);
-    if (!def.picture.isEmpty()) setPicture(QPixmap(def.picture));
+    if (!def.picture.isEmpty()) setPicture(QImage(def.picture));
 }
 
-void Image::setPicture(const QPixmap &picture) {
+void Image::setPicture(const QImage &picture) {
     picture_ = picture;
     if (!stretch_ && !picture_.isNull()) {
         const int frame = border_ ? 2 : 0;
@@ -198,9 +198,9 @@ void Image::paintEvent(QPaintEvent *) {
     if (picture_.isNull()) return;
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawPixmap(box, picture_);
+        p.drawImage(box, picture_);
     } else {
-        p.drawPixmap(box.topLeft(), picture_);
+        p.drawImage(box.topLeft(), picture_);
     }
 }
 

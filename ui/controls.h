@@ -5,7 +5,7 @@
 
 #include "ui/screendef.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -96,11 +96,14 @@ class Image : public QWidget, public Placed {
     Q_OBJECT
 public:
     explicit Image(const ControlDef &def, QWidget *parent);
-    // The shared picture (null: no picture).
-    QPixmap picture() const { return picture_; }
+    // The shared picture (null: no picture), as decoded: an 8-bit picture stays
+    // 8-bit, a quarter of its size in the display's format. It is converted only
+    // while it is drawn, so a picture holder that is never shown never pays for
+    // a converted copy, and one that is shown keeps none.
+    QImage picture() const { return picture_; }
     // Gives the image a picture (a null one: no picture); without stretch the
     // image takes the picture's size, keeping its left and top.
-    void setPicture(const QPixmap &picture);
+    void setPicture(const QImage &picture);
     bool stretch() const { return stretch_; }
     bool hasBorder() const { return border_; }
 
@@ -108,7 +111,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
     bool stretch_;
     bool border_;
 };

@@ -2,11 +2,13 @@
 
 #include "ui/platform.h"
 
+#include <QAudioDevice>
+#include <QAudioSink>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
+#include <QMediaDevices>
 #include <QWaveDecoder>
 #include <atomic>
 
@@ -16,12 +18,12 @@ namespace {
 
 std::atomic<QtMessageHandler> nextHandler{nullptr};
 
-// Qt Multimedia reports a missing sound server or device, and files it cannot
-// decode, as warnings; the player handles all of these, so they are not news.
+// Qt Multimedia reports a missing sound server or device as warnings; the player
+// handles these (it stays silent), so they are not news.
 bool isMultimediaNoise(const QMessageLogContext &context, const QString &message) {
     if (context.category && qstrncmp(context.category, "qt.multimedia", 13) == 0) return true;
-    static const char *const prefixes[] = {"PulseAudioService:", "No audio device detected", "QSoundEffect(",
-                                           "QAudioSink", "Failed to initialize QAudio"};
+    static const char *const prefixes[] = {"PulseAudioService:", "No audio device detected", "QAudioSink",
+                                           "Failed to initialize QAudio"};
     for (const char *prefix : prefixes)
         if (message.startsWith(QLatin1String(prefix))) return true;
     return false;
@@ -40,15 +42,7 @@ void silenceMultimediaNoise() {
     Q_UNUSED(installed);
 }
 
-// Reads the header the way QSoundEffect's decoder does. A file it cannot decode
-// must not reach QSoundEffect: the failure is cached, and a second request for
-// the same file would stay "loading" for ever instead of failing.
-bool isPlayableWave(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QWaveDecoder decoder(&file);
-    return decoder.open(QIODevice::ReadOnly) && decoder.audioFormat().isValid();
-}
+const QString DefaultSoundFile = QStringLiteral(":/assets/ding.wav");
 
 } // namespace
 
@@ -61,47 +55,46 @@ SoundPlayer::~SoundPlayer() {
 }
 
 QUrl SoundPlayer::defaultSound() {
-    return QUrl(QStringLiteral("qrc:/assets/ding.wav"));
-}
-
-QUrl SoundPlayer::source() const {
-    return effect_ ? effect_->source() : QUrl();
+    return QUrl(QStringLiteral("qrc") + DefaultSoundFile);
 }
 
 void SoundPlayer::play(const QString &fileName, unsigned flags) {
-    const bool defaultOnError = !(flags & snd::NoDefault);
     const QString path = QFileInfo(QDir::current(), fileName).absoluteFilePath();
-    if (isPlayableWave(path))
-        start(QUrl::fromLocalFile(path), defaultOnError);
-    else if (defaultOnError)
-        start(defaultSound(), false);
+    if (start(path))
+        source_ = QUrl::fromLocalFile(path);
+    else if (!(flags & snd::NoDefault) && start(DefaultSoundFile))
+        source_ = defaultSound();
     else
-        stop();
+        source_ = QUrl();
 }
 
-void SoundPlayer::start(const QUrl &url, bool defaultOnError) {
+bool SoundPlayer::start(const QString &path) {
     stop();
-    // A fresh effect per request: late news of an earlier one is easy to tell apart.
-    QSoundEffect *effect = new QSoundEffect(QCoreApplication::instance());
-    effect_ = effect;
-    QObject::connect(effect, &QSoundEffect::statusChanged, &context_, [this, effect, defaultOnError] {
-        if (effect != effect_ || effect->status() != QSoundEffect::Error) return;
-        if (defaultOnError)
-            start(defaultSound(), false);
-        else
-            stop();
-    });
-    effect->setSource(url);
-    if (effect == effect_) effect->play();
+    auto *file = new QFile(path);
+    auto *decoder = new QWaveDecoder(file);
+    file->setParent(decoder);
+    // The header is read here, for a file at once: what fails now never plays.
+    if (!file->open(QIODevice::ReadOnly) || !decoder->open(QIODevice::ReadOnly) ||
+        !decoder->audioFormat().isValid()) {
+        delete decoder;
+        return false;
+    }
+    QAudioSink *sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), decoder->audioFormat(),
+                                      QCoreApplication::instance());
+    decoder->setParent(sink);
+    sink_ = sink;
+    // Pulls from the decoder as the sound server asks; a missing device is an
+    // error state here, and the player stays silent.
+    sink->start(decoder);
+    return true;
 }
 
 void SoundPlayer::stop() {
-    if (!effect_) return;
-    QSoundEffect *effect = effect_;
-    effect_ = nullptr;
-    effect->stop();
-    // It may be the sender of the signal being handled: delete it later.
-    effect->deleteLater();
+    if (!sink_) return;
+    QAudioSink *sink = sink_;
+    sink_ = nullptr;
+    sink->stop();
+    sink->deleteLater();
 }
 
 } // namespace ui

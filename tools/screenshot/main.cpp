@@ -156,7 +156,7 @@ void setCaption(ui::Form &f, const QString &label, int index, const QString &tex
     if (f.hasControl(label, index)) f.label(label, index).setCaption(text);
 }
 
-void fight(Form1 &f, const QPixmap &player, const QPixmap &opponent, int playerEnergy, int opponentEnergy) {
+void fight(Form1 &f, const QImage &player, const QImage &opponent, int playerEnergy, int opponentEnergy) {
     f.setCaption(QStringLiteral("Roz VS Zovadu"));
     setCaption(f, QStringLiteral("Label3"), 0, QStringLiteral("Roz"));
     setCaption(f, QStringLiteral("Label3"), 1, QStringLiteral("Zovadu"));
