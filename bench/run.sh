@@ -19,12 +19,13 @@
 # Then, for the parts on their own: the waits against the busy polling loop,
 # and the whole game played on the test double's virtual clock.
 # Usage: bench/run.sh [runs, default 5]   (builds first; needs only Debian's packages)
+#   KELEVAN_GAME=<program> measures another build of the game instead of build/kelevan.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
 "$root/tools/setup.sh" "$root/build" >/dev/null
 b=$root/build/bench
-game=$root/build/kelevan
+game=${KELEVAN_GAME:-$root/build/kelevan}
 export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)

@@ -8,7 +8,11 @@ realgame_pids=()
 
 realgame_cleanup() {
   local p
-  for p in "${realgame_pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  # Some may have ended already; under set -e that must not cut the cleanup short.
+  for p in "${realgame_pids[@]}"; do
+    kill -9 "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
   realgame_pids=()
 }
 
