@@ -18,6 +18,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_SESSION_TYPE=wayland
 
+# Weston picks its X display number as our virtual X servers do: one start at a time.
+exec 9>>/tmp/kelevan-xvfb.lock
+flock 9
 weston --backend=headless-backend.so --xwayland --socket=kelevan-test --width=1280 --height=1024 \
   >"$work/weston.log" 2>&1 &
 weston_pid=$!
@@ -27,6 +30,7 @@ for _ in $(seq 1 100); do
   [ -n "$xdisplay" ] && [ -S "$XDG_RUNTIME_DIR/kelevan-test" ] && break
   sleep 0.05
 done
+flock -u 9
 [ -n "$xdisplay" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=kelevan-test
 

@@ -1,23 +1,26 @@
 # Sourced by the real-window tests: start_xvfb WxHxD starts a virtual X server
 # of our own on a free display, sets DISPLAY and xvfb_pid, and returns once a
-# client can connect. Servers starting side by side have been seen to step on
-# each other's display number, so starts are taken one at a time, and a server
-# that no client can reach is replaced.
+# client can connect. Other servers (xvfb-run's, Weston's XWayland) choose their
+# numbers from 0 and 99 up by lock files, so ours come from 200 up, one start at
+# a time, and a server that does not own its display's lock is replaced.
 start_xvfb() {
-  local screen=$1 number attempt
+  local screen=$1 n
   exec 9>>/tmp/kelevan-xvfb.lock
   flock 9
-  for attempt in 1 2 3; do
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+  for n in $(seq 200 260); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 1 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-    number=$(cat "$work/display" 2>/dev/null)
-    export DISPLAY=":$number"
-    if [ -n "$number" ] && xdotool getmouselocation >/dev/null 2>&1; then
-      flock -u 9
-      return 0
-    fi
+    export DISPLAY=":$n"
+    for _ in $(seq 1 200); do
+      if [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] &&
+        xdotool getmouselocation >/dev/null 2>&1; then
+        flock -u 9
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.05
+    done
     kill -9 "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
   done
