@@ -12,8 +12,8 @@
 #   - title screen's first paint: the same for the title screen, which the game
 #     shows after its opening demo (24 ticks of 200 ms);
 #   - peak resident memory (the kernel's high-water mark, from wait4) and peak
-#     proportional set size (smaps_rollup, sampled every 0.2 s) over the whole
-#     game, and over the minimal program's life;
+#     proportional set size (smaps_rollup, sampled every 0.2 s from the first
+#     paint on) over the whole game, and over the minimal program's life;
 #   - CPU seconds per wall second (/proc/<pid>/stat) on the title screen waiting
 #     for a click, and over the first four seconds of the first match's fight.
 # Then, for the parts on their own: the waits against the busy polling loop,
@@ -99,6 +99,9 @@ play_game() {
   realgame_pids+=("$watcher")
   game_pid=$(watched "$out" pid 10) || die "the game did not start" "$dir/game.log"
   realgame_pids+=("$game_pid")
+  # Sampling waits for the first paint: reading smaps_rollup holds the
+  # process's memory map, and would slow the start being timed.
+  watched "$out" first_paint_ms 30 >/dev/null || die "the game showed nothing" "$dir/game.log"
   sample_pss "$game_pid" "$dir/pss" &
   local sampler=$!
 
@@ -140,9 +143,9 @@ run_minimal() {
   realgame_pids+=("$watcher")
   pid=$(watched "$out" pid 10) || die "the minimal program did not start" "$dir/log"
   realgame_pids+=("$pid")
+  watched "$out" first_paint_ms 30 >/dev/null || die "the minimal program showed nothing" "$dir/log"
   sample_pss "$pid" "$dir/pss" &
   local sampler=$!
-  watched "$out" first_paint_ms 30 >/dev/null || die "the minimal program showed nothing" "$dir/log"
   sleep 1
   local idle_cpu
   idle_cpu=$(cpu_per_second "$pid" 5)
@@ -197,7 +200,8 @@ echo "Real game, played with real input; medians of $runs runs:"
 row "measure" "real game" "minimal Qt" "ratio"
 row "first window shown, ms" "$g_window" "$m_window" "$(ratio "$g_window" "$m_window")"
 row "first window's first paint, ms" "$g_paint" "$m_paint" "$(ratio "$g_paint" "$m_paint")"
-row "title screen's first paint, ms (after the 4.8 s demo)" "$g_title" "$m_paint" "$(ratio "$g_title" "$m_paint")"
+# No ratio: the game's 4.8 s opening demo comes first.
+row "title screen's first paint, ms (after the 4.8 s demo)" "$g_title" "$m_paint" ""
 row "peak resident memory, MB (whole game)" "$(mb "$g_rss")" "$(mb "$m_rss")" "$(ratio "$g_rss" "$m_rss")"
 row "peak proportional set size, MB (whole game)" "$(mb "$g_pss")" "$(mb "$m_pss")" "$(ratio "$g_pss" "$m_pss")"
 row "CPU per wall second, title screen waiting" "$g_title_cpu" "$m_cpu" ""
