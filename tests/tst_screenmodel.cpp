@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -683,10 +684,34 @@ private Q_SLOTS:
         QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(bool, drawnBold);
-        const QFontInfo info(makeFont({.face = face, .points = points, .bold = bold}));
+        const QFont font = makeFont({.face = face, .points = points, .bold = bold});
+        const QFontInfo info(font);
         QCOMPARE(info.family(), family);
         QCOMPARE(info.pixelSize(), pixels);
         QCOMPARE(info.bold(), drawnBold);
+        // The faces' own hinting, not the auto-hinter's (memory, see fontHinting).
+        QCOMPARE(font.hintingPreference(), QFont::PreferFullHinting);
+    }
+
+    // The credit line's Western face draws its Japanese words from a fixed
+    // Japanese face of the same kind, whatever else the system has installed.
+    void westernFaceDrawsJapaneseFromAFixedFace_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("digits") << "2002" << "Liberation Serif";
+        QTest::newRow("kana and kanji") << "年ケレヴァン工房制作" << "IPAPMincho";
+    }
+    void westernFaceDrawsJapaneseFromAFixedFace() {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QTextLayout layout(text, makeFont({.face = QStringLiteral("MS Serif"), .points = 9.75}));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        // Qt reports a substitute's family name as the substitution table spells it, folded.
+        for (const QGlyphRun &run : runs) QCOMPARE(run.rawFont().familyName().toCaseFolded(), family.toCaseFolded());
     }
 
     void controlsWithoutFontUseAJapaneseDefault() {

@@ -13,7 +13,7 @@ start_xvfb() {
     xvfb_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 1 200); do
-      if [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] &&
+      if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ] &&
         xdotool getmouselocation >/dev/null 2>&1; then
         flock -u 9
         return 0

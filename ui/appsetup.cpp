@@ -1,5 +1,7 @@
 #include "ui/appsetup.h"
 
+#include "ui/controls.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -16,7 +18,7 @@ void installFontSubstitutions() {
         {"ＭＳ ゴシック", {"IPAGothic"}}, {"ＭＳ Ｐゴシック", {"IPAPGothic"}},
         {"MS UI Gothic", {"IPAPGothic"}}, {"ＭＳ Ｐ明朝", {"IPAPMincho"}},
         {"ＭＳ 明朝", {"IPAMincho"}},     {"Times New Roman", {"Liberation Serif"}},
-        {"System", {"IPAGothic"}},        {"MS Serif", {"Liberation Serif", "DejaVu Serif"}},
+        {"System", {"IPAGothic"}},        {"MS Serif", {"Liberation Serif", "IPAPMincho"}},
     };
     for (const auto &row : table)
         QFont::insertSubstitutions(QString::fromUtf8(row.face), row.substitutes);
@@ -33,6 +35,7 @@ void setUpApplication(QApplication &app) {
     // The Japanese system's default UI font: ＭＳ Ｐゴシック 9 pt (12 pixels).
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
+    font.setHintingPreference(fontHinting);
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
 

@@ -34,6 +34,7 @@ QFont makeFont(const FontDef &def) {
     f.setBold(def.bold || system);
     f.setItalic(def.italic);
     f.setStyleStrategy(QFont::PreferDefault);
+    f.setHintingPreference(fontHinting);
     return f;
 }
 

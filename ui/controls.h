@@ -26,6 +26,12 @@ constexpr int toTwips(int pixels) {
 // Resolves a definition colour against the palette (system colours by role).
 QColor resolveColour(const Colour &c, const QPalette &palette);
 
+// Hinting of every font the game draws with: the faces' own TrueType hinting,
+// as the Japanese system renders them. The light default runs FreeType's
+// auto-hinter, which reads sample glyphs all over each large Japanese face just
+// to measure it: about 5 MB of the font files held for nothing.
+inline constexpr QFont::HintingPreference fontHinting = QFont::PreferFullHinting;
+
 // The font of a definition: face (mapped by font substitution), pixel size =
 // points x 4 / 3, weight and slant; "System" has one size and weight only, 16
 // pixels bold.
