@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringDecoder>
@@ -341,8 +340,14 @@ WriteResult writeFile(const QString &path, const QStringList &values) {
 QStringList removeStaleTemporaries(const QString &path, int count) {
     const QFileInfo info(path);
     const QDir folder = info.dir();
-    const QRegularExpression copyName(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + "\\.[A-Za-z]{6}"));
+    // The save's copy: the file's name, a dot and six ASCII letters.
+    const QString copyPrefix = info.fileName() + u'.';
+    const auto isCopyName = [&copyPrefix](const QString &name) {
+        if (name.size() != copyPrefix.size() + 6 || !name.startsWith(copyPrefix)) return false;
+        return std::all_of(name.cbegin() + copyPrefix.size(), name.cend(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        });
+    };
     // A copy holds encodeLines() of the values saved, or the start of that when
     // the save died while writing.
     const auto leftBySave = [count](QByteArrayView bytes) {
@@ -354,7 +359,7 @@ QStringList removeStaleTemporaries(const QString &path, int count) {
     };
     QStringList removed;
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!copyName.match(name).hasMatch()) continue;
+        if (!isCopyName(name)) continue;
         const QString candidate = folder.filePath(name);
         const QByteArray native = QFile::encodeName(candidate);
         const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
