@@ -2,6 +2,8 @@
 #include "ui/soundplayer.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -45,12 +47,28 @@ QUrl inWorkingFolder(const QString &name) {
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(name));
 }
 
+// The number of streams the sound server has open, as its own client tool
+// lists them; -1 when it cannot be asked.
+int serverStreams() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
+        return -1;
+    const QByteArray lines = pactl.readAllStandardOutput().trimmed();
+    return lines.isEmpty() ? 0 : int(lines.count('\n')) + 1;
+}
+
 } // namespace
 
 class TestSound : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
+        // A sound server of our own with a null sink, when the system has one to
+        // start, so that the sounds really play; the player must behave the same
+        // without it. It has to run before the first sound: the audio backend
+        // looks for a server only once.
+        startSoundServer();
         QVERIFY(folder_.isValid());
         QVERIFY(QFile::copy(QStringLiteral(KELEVAN_SOURCE_DIR "/assets/TVDEMO.WAV"),
                             folder_.filePath(QStringLiteral("TVDEMO.WAV"))));
@@ -135,8 +153,71 @@ private Q_SLOTS:
         QCOMPARE(standardError.text(), QByteArray());
     }
 
+    // A sound played out gives its stream back to the server: none stays open,
+    // holding the device and waking the game, for the rest of the game.
+    void streamIsClosedWhenTheSoundIsOver() {
+        if (!serverRunning_) QSKIP("no sound server to start here (pulseaudio, pactl)");
+        silenceThePlatform();
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
+        ui::SoundPlayer player;
+        // The default sound, 0.6 s long.
+        player.play(u"Missing.wav"_qs, ui::snd::Async);
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 1, 2000);
+        QElapsedTimer playing;
+        playing.start();
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 8000);
+        // Not cut short: the whole sound went to the server first.
+        QCOMPARE_GE(playing.elapsed(), 500);
+        QCOMPARE(player.source(), ui::SoundPlayer::defaultSound());
+    }
+
+    void cleanupTestCase() {
+        if (server_.state() == QProcess::NotRunning) return;
+        // A stream still open when the server goes would be reported as broken.
+        silenceThePlatform();
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
+
 private:
+    // Stops what the game's own player still plays (the music started above).
+    static void silenceThePlatform() {
+        ui::platform().playSound(QStringLiteral("Dummy.wav"), ui::snd::Async | ui::snd::NoDefault);
+    }
+
+    void startSoundServer() {
+        const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty() ||
+            !runtime_.isValid())
+            return;
+        // The server's socket goes into a runtime folder of our own (made 0700),
+        // where the audio backend and pactl look for it.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+        qunsetenv("PULSE_SERVER");
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.setStandardOutputFile(QProcess::nullDevice());
+        server_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm"),
+                                   QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=error"),
+                                   QStringLiteral("-L"), QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+                                   QStringLiteral("module-native-protocol-unix auth-anonymous=1")});
+        if (!server_.waitForStarted(5000)) return;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            if (serverStreams() == 0) {
+                serverRunning_ = true;
+                return;
+            }
+            QTest::qSleep(50);
+        }
+    }
+
     QTemporaryDir folder_;
+    QTemporaryDir runtime_;
+    QProcess server_;
+    bool serverRunning_ = false;
 };
 
 QTEST_MAIN(TestSound)

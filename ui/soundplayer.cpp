@@ -83,6 +83,12 @@ bool SoundPlayer::start(const QString &path) {
                                       QCoreApplication::instance());
     decoder->setParent(sink);
     sink_ = sink;
+    // Once the file is played out (the sink idles only when the server has run
+    // out of sound), the stream goes back to the sound server instead of being
+    // held open, and ticking, for the rest of the game.
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [this, sink, decoder](QAudio::State state) {
+        if (state == QAudio::IdleState && decoder->atEnd() && sink_ == sink) stop();
+    });
     // Pulls from the decoder as the sound server asks; a missing device is an
     // error state here, and the player stays silent.
     sink->start(decoder);
@@ -93,6 +99,7 @@ void SoundPlayer::stop() {
     if (!sink_) return;
     QAudioSink *sink = sink_;
     sink_ = nullptr;
+    sink->disconnect(); // no more news from a sink on its way out
     sink->stop();
     sink->deleteLater();
 }
