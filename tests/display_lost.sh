@@ -12,7 +12,7 @@ game_pid=
 pulse_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill -9 "$xvfb_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
   [ -n "$pulse_pid" ] && kill -9 "$pulse_pid" 2>/dev/null
   rm -rf "$work"
 }

@@ -9,7 +9,10 @@ realgame_pids=()
 realgame_cleanup() {
   local p
   # Some may have ended already; under set -e that must not cut the cleanup short.
+  # Asked first, so that the X server removes its lock file and socket.
+  for p in "${realgame_pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
   for p in "${realgame_pids[@]}"; do
+    for _ in $(seq 1 40); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
     kill -9 "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   done

@@ -3,13 +3,22 @@
 # client can connect. Other servers (xvfb-run's, Weston's XWayland) choose their
 # numbers from 0 and 99 up by lock files, so ours come from 200 up, one start at
 # a time, and a server that does not own its display's lock is replaced.
+# A lock left by a server that was killed outright names a process that is gone:
+# Xvfb takes such a display over. The server runs with -noreset: by default it
+# resets whenever its last client leaves (here, the readiness check), and a
+# client connecting during a slow reset on a loaded machine is refused.
 start_xvfb() {
-  local screen=$1 n
+  local screen=$1 n owner
   exec 9>>/tmp/kelevan-xvfb.lock
   flock 9
   for n in $(seq 200 260); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+    if [ -e "/tmp/.X$n-lock" ]; then
+      owner=$(tr -d ' ' 2>/dev/null <"/tmp/.X$n-lock")
+      [ -n "$owner" ] && kill -0 "$owner" 2>/dev/null && continue
+    elif [ -e "/tmp/.X11-unix/X$n" ]; then
+      continue
+    fi
+    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >>"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 1 200); do
