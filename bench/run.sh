@@ -83,7 +83,7 @@ sample_pss() {
         [ "$value" -gt "$peak" ] && { peak=$value; echo "$peak" >"$2"; }
         break
       fi
-    done <"/proc/$1/smaps_rollup" 2>/dev/null || true
+    done 2>/dev/null <"/proc/$1/smaps_rollup" || true
     sleep 0.2
   done
 }
