@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QTimer>
 #include <QWaveDecoder>
 #include <atomic>
 
@@ -83,11 +84,19 @@ bool SoundPlayer::start(const QString &path) {
                                       QCoreApplication::instance());
     decoder->setParent(sink);
     sink_ = sink;
-    // Once the file is played out (the sink idles only when the server has run
-    // out of sound), the stream goes back to the sound server instead of being
-    // held open, and ticking, for the rest of the game.
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [this, sink, decoder](QAudio::State state) {
-        if (state == QAudio::IdleState && decoder->atEnd() && sink_ == sink) stop();
+    // Once the file is played out, the stream goes back to the sound server
+    // instead of being held open, and ticking, for the rest of the game. Some
+    // audio backends go idle when the last bytes are queued rather than heard,
+    // so the stream is closed a buffer's length later.
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink, decoder](QAudio::State state) {
+        if (state != QAudio::IdleState || !decoder->atEnd()) return;
+        const auto queuedMs = int(decoder->audioFormat().durationForBytes(sink->bufferSize()) / 1000);
+        QTimer::singleShot(queuedMs, sink, [sink] {
+            // A sink that was stopped for another sound is already on its way out.
+            if (sink->state() != QAudio::IdleState) return;
+            sink->stop();
+            sink->deleteLater();
+        });
     });
     // Pulls from the decoder as the sound server asks; a missing device is an
     // error state here, and the player stays silent.
