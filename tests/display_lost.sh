@@ -38,18 +38,13 @@ pactl info >/dev/null 2>&1 || { echo "no sound server"; cat "$work/pulse.log"; e
 
 # A display of our own, so that it can be ended.
 . "$here/xvfb.sh"
+. "$here/windows.sh"
 start_xvfb 1024x768x24 || exit 1
 display=$DISPLAY
 
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-demo=""
-for _ in $(seq 1 300); do
-  demo=$(DISPLAY=$display xdotool search --onlyvisible --name '^Opening$' 2>/dev/null | head -n1 || true)
-  [ -n "$demo" ] && break
-  sleep 0.05
-done
-if [ -z "$demo" ]; then
+if ! await_window Opening 150 "$game_pid" >/dev/null; then
   echo "the opening demo never appeared"; cat "$work/game.log"; exit 1
 fi
 playing=0
@@ -62,13 +57,7 @@ done
 kill -TERM "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=
-for _ in $(seq 1 100); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  echo "the game goes on without a display"; exit 1
-fi
+await_end "$game_pid" 50 || { echo "the game goes on without a display"; exit 1; }
 wait "$game_pid"
 status=$?
 game_pid=

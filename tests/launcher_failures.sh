@@ -7,6 +7,7 @@
 # (root writes into any folder).
 # Usage: launcher_failures.sh <unpacked package root>
 set -euo pipefail
+. "$(dirname "$0")/windows.sh"
 launcher=$1/usr/games/kelevan
 scratch=$(mktemp -d)
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
@@ -20,25 +21,15 @@ expect_message() {
   shift 2
   "$@" >/dev/null 2>"$scratch/err" </dev/null &
   pid=$!
-  local win=""
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name '^ケレヴァン$' 2>/dev/null | head -n1 || true)
-    [ -n "$win" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -z "$win" ]; then
+  local win
+  if ! win=$(await_window 'ケレヴァン' 100 "$pid"); then
     echo "$name: no message window"; cat "$scratch/err"
     kill "$pid" 2>/dev/null || true
     failed=1
     return
   fi
   xdotool windowfocus --sync "$win" key Return
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! await_end "$pid" 50; then
     echo "$name: still running after the message"; kill "$pid"; failed=1
   fi
   local status=0

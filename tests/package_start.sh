@@ -5,6 +5,7 @@
 # with --double shows the same title screen at exactly twice the size.
 # Usage: package_start.sh <unpacked package root>
 set -euo pipefail
+. "$(dirname "$0")/windows.sh"
 root=$1
 scratch=$(mktemp -d)
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -19,26 +20,14 @@ start() {
   shift
   "$root/usr/games/kelevan" "$@" >"$scratch/game.log" 2>&1 &
   pid=$!
-  local title=""
-  for _ in $(seq 1 150); do
-    title=$(xdotool search --onlyvisible --name 'ケレヴァン オープニング' 2>/dev/null | head -n1 || true)
-    [ -n "$title" ] && break
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "the game ended before the title screen"; cat "$scratch/game.log"; exit 1
-    fi
-    sleep 0.1
-  done
-  [ -n "$title" ] || { echo "no title screen within 15 seconds"; cat "$scratch/game.log"; exit 1; }
+  local title
+  if ! title=$(await_window 'ケレヴァン オープニング' 150 "$pid"); then
+    kill -0 "$pid" 2>/dev/null && echo "no title screen within 15 seconds" || echo "the game ended before the title screen"
+    cat "$scratch/game.log"; exit 1
+  fi
   eval "$(xdotool getwindowgeometry --shell "$title")"
-  # The End button as smoke_xvfb.sh finds it, in pixels of the given scale.
-  local menu=$((HEIGHT - scale * 3270 / 15))
-  xdotool mousemove --window "$title" $((scale * (4440 + 735 / 2) / 15)) \
-    $((menu + scale * (2640 + 375 / 2) / 15)) click 1
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then echo "End did not end the game"; exit 1; fi
+  click_end "$title" "$scale"
+  await_end "$pid" 50 || { echo "End did not end the game"; exit 1; }
   local status=0
   wait "$pid" || status=$?
   pid=

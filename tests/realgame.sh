@@ -4,6 +4,7 @@
 # `game_pid` (once the game runs), and calls realgame_cleanup on exit.
 
 realgame_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$realgame_here/windows.sh"
 realgame_pids=()
 
 realgame_cleanup() {
@@ -50,32 +51,7 @@ realgame_sound() {
 
 # Waits (up to $2 tenths of a second) for a visible window named exactly $1 and
 # prints its id; fails at once if the game has ended.
-await() {
-  local id=""
-  for _ in $(seq 1 "$2"); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-# Clicks the middle of a control given in twips (left top width height) from the
-# top-left corner of the window's client area; $6, the client height in twips,
-# tells the menu bar's height apart when the window has one.
-click_control() {
-  local id=$1 left=$2 top=$3 width=$4 height=$5 client=${6:-} menu=0
-  if [ -n "$client" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    menu=$((HEIGHT - client / 15))
-  fi
-  xdotool mousemove --window "$id" $(((left + width / 2) / 15)) $((menu + (top + height / 2) / 15)) click 1
-}
-
-# The title screen's buttons.
-click_start() { click_control "$1" 360 2640 3735 375 3270; }
-click_end() { click_control "$1" 4440 2640 735 375 3270; }
+await() { await_window "$1" "$2" "$game_pid"; }
 
 # Types a name into the name box and confirms it.
 enter_name() {

@@ -3,6 +3,7 @@
 # runs through XWayland by default, where it can centre its windows; without an
 # X server it runs natively on Wayland.
 set -uo pipefail
+. "$(dirname "$0")/windows.sh"
 game=$1
 work=$(mktemp -d)
 weston_pid=
@@ -51,14 +52,8 @@ uses_wayland_plugin() { grep -q libqwayland "/proc/$game_pid/maps"; }
 # A Wayland session with XWayland: the game's windows are X windows.
 export DISPLAY=$xdisplay
 start_game xwayland
-title=""
-for _ in $(seq 1 200); do
-  title=$(xdotool search --onlyvisible --name '^ケレヴァン オープニング$' 2>/dev/null | head -n1 || true)
-  [ -n "$title" ] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$title" ] || { echo "no title screen through XWayland"; cat "$work/xwayland.log"; exit 1; }
+await_window 'ケレヴァン オープニング' 200 "$game_pid" >/dev/null ||
+  { echo "no title screen through XWayland"; cat "$work/xwayland.log"; exit 1; }
 uses_wayland_plugin && { echo "the game chose native Wayland though XWayland was there"; exit 1; }
 stop_game
 echo "XWayland: the title screen is an X window"
