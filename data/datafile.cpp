@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QStringDecoder>
+#include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace TOVEK1 {
 
@@ -51,8 +53,25 @@ void setShopNames() {
     ShopName[1] = QStringLiteral("渋谷");
 }
 
+// The working folder's name as the player would read it. Its bytes need not be
+// UTF-8: folders from old archives carry Shift-JIS or Latin-1 names.
+QString folderName() {
+    QByteArray native(4096, '\0');
+    while (!::getcwd(native.data(), std::size_t(native.size()))) {
+        if (errno != ERANGE || native.size() > (1 << 20)) return QDir::currentPath();
+        native.resize(native.size() * 2);
+    }
+    native.truncate(qstrlen(native.constData()));
+    for (const char *encoding : {"UTF-8", "windows-31j"}) {
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+        const QString name = decoder(native);
+        if (decoder.isValid() && !decoder.hasError()) return name;
+    }
+    return QString::fromLatin1(native);
+}
+
 QString folderLine() {
-    return QStringLiteral("場所：%1").arg(QDir::toNativeSeparators(QDir::currentPath()));
+    return QStringLiteral("場所：%1").arg(folderName());
 }
 
 // The reason for the player, in our own words whatever the system's language.
@@ -92,9 +111,10 @@ QString whatStands() {
 }
 
 // Writes rows 1 to 5, asking again while it fails and the player wants to
-// retry. On giving up the game goes on with the ranking in memory, and
-// SavePending says it still waits to be written.
-void writeRanking() {
+// retry. On giving up the ranking stays in memory, and SavePending says it
+// still waits to be written. `ending`: the program ends after this, so giving
+// up drops the ranking instead of keeping it for later.
+void writeRanking(bool ending = false) {
     for (;;) {
         const data::WriteResult result = data::writeFile(FileName, rankingValues());
         SavePending = result.ok() ? False : True;
@@ -106,15 +126,17 @@ void writeRanking() {
                       "含まれています。")
                       .arg(result.unstorable)
                 : reasonText(result.error);
-        const QString prompt =
-            QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
-                           "「再試行」を選ぶと、もう一度書き込みます。\n"
-                           "「保存せずに続ける」を選ぶと、ランキングを覚えたままゲームを続け、"
-                           "次に保存するときにもう一度書き込みます。")
-                .arg(FileName, reason, folderLine(), whatStands());
-        const int answer =
-            ui::platform().messageBox(prompt, ui::mb::RetryCancel | ui::mb::Exclamation, Title,
-                                      {QStringLiteral("再試行"), QStringLiteral("保存せずに続ける")});
+        const QString giveUp = ending ? QStringLiteral("保存せずに終了する") : QStringLiteral("保存せずに続ける");
+        const QString afterGivingUp =
+            ending ? QStringLiteral("「%1」を選ぶと、このランキングを保存せずにゲームを終了します。").arg(giveUp)
+                   : QStringLiteral("「%1」を選ぶと、ランキングを覚えたままゲームを続け、"
+                                    "次に保存するときにもう一度書き込みます。")
+                         .arg(giveUp);
+        const QString prompt = QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
+                                              "「再試行」を選ぶと、もう一度書き込みます。\n%5")
+                                   .arg(FileName, reason, folderLine(), whatStands(), afterGivingUp);
+        const int answer = ui::platform().messageBox(prompt, ui::mb::RetryCancel | ui::mb::Exclamation, Title,
+                                                     {QStringLiteral("再試行"), giveUp});
         if (answer != ui::mb::Retry) return;
     }
 }
@@ -194,10 +216,10 @@ void keepDamagedFileAside(const data::ReadResult &read) {
 
 } // namespace
 
-std::unique_ptr<QLockFile> ClaimPlayFolder() {
-    bool heldByAnother = false;
-    auto lock = data::takeLock(QDir::current().absoluteFilePath(LockName), &heldByAnother);
-    if (heldByAnother) {
+std::unique_ptr<data::FolderLock> ClaimPlayFolder() {
+    data::LockResult taken = data::takeLock(LockName);
+    using Outcome = data::LockResult::Outcome;
+    if (taken.outcome == Outcome::HeldByAnother) {
         // Two games on one ranking: whichever saved last would erase the other's result.
         ui::platform().messageBox(
             QStringLiteral("このフォルダーでは、もう一つのケレヴァンが動いています。\n"
@@ -208,12 +230,34 @@ std::unique_ptr<QLockFile> ClaimPlayFolder() {
             ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
         ui::platform().endProgram();
     }
+    if (taken.outcome == Outcome::StaleInTheWay) {
+        // No game runs here, but the name cannot be cleared: only the player can.
+        const QString why = taken.folderInTheWay
+                                ? QStringLiteral("同じ名前のフォルダーがあり、中にファイルがあります。")
+                                : reasonText(taken.error);
+        ui::platform().messageBox(
+            QStringLiteral("このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、"
+                           "取り除くことができませんでした。\n理由：%2\n%3\n\n"
+                           "いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください"
+                           "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
+                .arg(LockName, why, folderLine()),
+            ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
+        ui::platform().endProgram();
+    }
     // Only under the lock: no other game of the folder can be saving now.
-    if (lock) data::removeStaleTemporaries(FileName, FieldCount);
-    return lock;
+    if (taken.lock) data::removeSaveCopies(FileName);
+    return std::move(taken.lock);
 }
 
 void LoadDataFile() {
+    // A ranking that waits to be written goes first: reading now would lose it.
+    if (SavePending) {
+        writeRanking();
+        if (SavePending) {
+            setShopNames();
+            return;
+        }
+    }
     const data::ReadResult read = data::readFile(FileName, FieldCount);
     switch (read.problem) {
     case data::ReadProblem::None:
@@ -240,6 +284,11 @@ void CreateDefaultDataFile() {
     // ranking she asked for until the next save.
     setRanking(defaultValues());
     writeRanking();
+}
+
+void QuitGame() {
+    if (SavePending) writeRanking(true);
+    ui::platform().endProgram();
 }
 
 } // namespace TOVEK1

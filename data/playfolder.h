@@ -2,18 +2,47 @@
 // The play folder as the game shares it: one running game at a time. Nothing
 // here talks to the player; the caller decides what to show.
 
+#include "data/rankingfile.h"
+
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
-class QLockFile;
-
 namespace data {
 
-// Takes the lock file at `path` for this process, for as long as the result
-// lives. A lock left by a game that died, however it died, is taken over; one
-// that a running program holds is never. Returns nullptr when another running
-// program holds it (*heldByAnother is set) or when the folder cannot hold a
-// lock file at all, read-only say (*heldByAnother is cleared).
-std::unique_ptr<QLockFile> takeLock(const QString &path, bool *heldByAnother);
+// A lock held on the play folder: a system lock (flock) on the lock file, kept
+// as long as the object lives. The system drops it when the holder dies,
+// however it dies, so a lock file that no running game holds is stale whatever
+// it contains or whoever made it.
+class FolderLock {
+public:
+    FolderLock(int fd, QByteArray path) : fd_(fd), path_(std::move(path)) {}
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int fd_;
+    QByteArray path_;
+};
+
+struct LockResult {
+    enum class Outcome {
+        Taken,          // `lock` holds the folder
+        HeldByAnother,  // a running program holds the lock file
+        NotPossible,    // the folder cannot hold a lock file (read-only, say) and no stale one is there
+        StaleInTheWay,  // a stale lock file that cannot be taken over: `error` and `node` say why
+    };
+    Outcome outcome = Outcome::NotPossible;
+    std::unique_ptr<FolderLock> lock;
+    OsError error;            // StaleInTheWay: why it could not be removed
+    bool folderInTheWay = false; // StaleInTheWay: a folder with something in it stands under the name
+};
+
+// Takes the lock file at `path` (a bare name is in the working folder) for this
+// process. Whatever stands under the name and no running program holds is taken
+// over: a file left by a game that died, by another user, read-only, empty; a
+// link, dangling or not; an empty folder. Only a running holder refuses.
+LockResult takeLock(const QString &path);
 
 } // namespace data

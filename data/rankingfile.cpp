@@ -1,13 +1,12 @@
 #include "data/rankingfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +19,8 @@ namespace data {
 namespace {
 
 constexpr char CtrlZ = '\x1A';
+constexpr const char *SaveCopyPrefix = ".kelevan-";
+constexpr const char *SaveCopySuffix = ".tmp";
 constexpr const char *CodePage932 = "windows-31j";
 
 // Walks the bytes of a file field by field. Separators, spaces and quotes are
@@ -304,73 +305,101 @@ EncodeResult encodeLines(const QStringList &values) {
     return result;
 }
 
+namespace {
+
+// The name a link chain at `path` ends in (`path` itself when it is no link),
+// so that a save through a link replaces the file it points to and keeps the
+// link. Native bytes throughout: a folder's name need not be UTF-8. False with
+// errno set on a loop.
+bool resolveLinks(QByteArray &path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), std::size_t(target.size()));
+        if (n < 0) return false;
+        target.truncate(n);
+        if (!target.startsWith('/')) {
+            const qsizetype slash = path.lastIndexOf('/');
+            if (slash >= 0) target.prepend(path.left(slash + 1));
+        }
+        path = target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+QByteArray saveCopyFor(const QByteArray &path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return path.left(slash + 1) + SaveCopyPrefix + path.mid(slash + 1) + SaveCopySuffix;
+}
+
+bool writeAll(int fd, const QByteArray &bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+} // namespace
+
+QString saveCopyName(const QString &path) {
+    return QFile::decodeName(saveCopyFor(QFile::encodeName(path)));
+}
+
 WriteResult writeFile(const QString &path, const QStringList &values) {
     const EncodeResult encoded = encodeLines(values);
     if (!encoded.ok) return {.problem = WriteResult::Problem::Unstorable, .unstorable = encoded.unstorable};
-    QSaveFile file(path);
-    // QSaveFile keeps the system's error only as text, but the number is still
-    // in errno right after the call that failed (QSaveFile's own fallback reads
-    // it there too); the file's error kind stands in should it be lost.
-    const auto refused = [&file, &path](int code) {
-        if (code == 0 && file.error() == QFileDevice::ResourceError) code = ENOSPC;
-        if (code == 0 && file.error() == QFileDevice::PermissionsError) code = EACCES;
+    const auto refused = [&path](int code) {
         // Creating a file in a removed folder can give EPERM.
         if (folderIsGone(path)) code = ENOENT;
         return WriteResult{.problem = WriteResult::Problem::SystemRefused, .error = osError(code)};
     };
-    // QSaveFile refuses a folder in the way without an error number.
-    if (QFileInfo(path).isDir()) return refused(EISDIR);
-    // Unbuffered: with a write buffer, a failed flush at commit() goes unnoticed
-    // and a short file replaces the old one.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return refused(errno);
-    const QByteArray &bytes = encoded.bytes;
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        errno = 0;
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) return refused(errno); // the unfinished copy is discarded with `file`
-        written += n;
-    }
-    errno = 0;
-    if (!file.commit()) return refused(errno);
+    QByteArray target = QFile::encodeName(path);
+    if (!resolveLinks(target)) return refused(errno);
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return refused(EISDIR);
+
+    // The copy is written under a name of the game's own, then renamed over the
+    // file: a save killed halfway leaves the old file whole, and the copy is the
+    // only thing the next start may remove.
+    const QByteArray copy = saveCopyFor(target);
+    ::unlink(copy.constData());
+    const int fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return refused(errno);
+    bool closed = false;
+    auto discard = qScopeGuard([&] {
+        const int saved = errno;
+        if (!closed) ::close(fd);
+        ::unlink(copy.constData());
+        errno = saved;
+    });
+    // The player's permissions on the file stay as they were.
+    if (exists && S_ISREG(old.st_mode)) (void)::fchmod(fd, old.st_mode & 07777);
+    if (!writeAll(fd, encoded.bytes) || ::fsync(fd) != 0) return refused(errno);
+    closed = true;
+    if (::close(fd) != 0 || ::rename(copy.constData(), target.constData()) != 0) return refused(errno);
+    discard.dismiss();
     return {};
 }
 
-QStringList removeStaleTemporaries(const QString &path, int count) {
-    const QFileInfo info(path);
-    const QDir folder = info.dir();
-    // The save's copy: the file's name, a dot and six ASCII letters.
-    const QString copyPrefix = info.fileName() + u'.';
-    const auto isCopyName = [&copyPrefix](const QString &name) {
-        if (name.size() != copyPrefix.size() + 6 || !name.startsWith(copyPrefix)) return false;
-        return std::all_of(name.cbegin() + copyPrefix.size(), name.cend(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        });
-    };
-    // A copy holds encodeLines() of the values saved, or the start of that when
-    // the save died while writing.
-    const auto leftBySave = [count](QByteArrayView bytes) {
-        const ReadResult read = readFields(bytes, count);
-        if (read.problem != ReadProblem::None && read.problem != ReadProblem::TooFewFields) return false;
-        const EncodeResult encoded = encodeLines(read.fields);
-        return encoded.ok &&
-               (read.problem == ReadProblem::None ? encoded.bytes == bytes : encoded.bytes.startsWith(bytes));
-    };
+QStringList removeSaveCopies(const QString &path) {
+    QByteArray target = QFile::encodeName(path);
+    QList<QByteArray> copies{saveCopyFor(target)};
+    if (resolveLinks(target) && saveCopyFor(target) != copies[0]) copies << saveCopyFor(target);
     QStringList removed;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!isCopyName(name)) continue;
-        const QString candidate = folder.filePath(name);
-        const QByteArray native = QFile::encodeName(candidate);
-        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) continue;
-        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    for (const QByteArray &copy : copies) {
         struct stat st {};
-        QByteArray bytes;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !readAtMost(fd, MaxFileBytes + 1, bytes) ||
-            bytes.size() > MaxFileBytes || !leftBySave(bytes))
-            continue;
-        if (::unlink(native.constData()) == 0) removed << name;
+        if (::lstat(copy.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(copy.constData()) == 0)
+            removed << QFile::decodeName(copy);
     }
     return removed;
 }

@@ -116,19 +116,21 @@ struct WriteResult {
     bool ok() const { return problem == Problem::None; }
 };
 
-// Replaces the file at `path` by encodeLines(values), atomically: on any
-// failure the old file is left as it was, and the result says why.
+// Replaces the file at `path` by encodeLines(values), atomically: the bytes go
+// to saveCopyName() of the file, which is then renamed over it. When `path` is
+// a link, the file it points to is replaced and the link stays. On any failure
+// the old file is left as it was, the copy is gone, and the result says why.
 WriteResult writeFile(const QString &path, const QStringList &values);
 
-// Removes what saves of `path` that were killed before their last step left
-// beside it, and returns the names removed. The writer makes its copy under
-// "<name>.XXXXXX", six ASCII letters chosen at random (QSaveFile's name; where
-// the system can, the copy gets that name only once it is complete). A file is
-// removed only when it has exactly such a name, is a regular file and not a
-// link, and holds what a save of `count` values writes or the start of it, so
-// that a player's own file by a look-alike name stays. Call it only while no
-// other game can be saving into the folder.
-QStringList removeStaleTemporaries(const QString &path, int count);
+// The copy a save of `path` writes first: ".kelevan-<name>.tmp" in the same
+// folder. Only the game uses such names.
+QString saveCopyName(const QString &path);
+
+// Removes the copy that a save of `path` killed before its rename left behind
+// (beside the file, and beside what it links to), and returns the names removed.
+// Nothing else is touched: any other file, however alike, may be the player's.
+// Call it only while no other game can be saving into the folder.
+QStringList removeSaveCopies(const QString &path);
 
 // A name beside `path` that nothing holds yet: "<path>.bak", else
 // "<base>-damaged-<n>.<suffix>" with the smallest free n from 1.

@@ -135,7 +135,7 @@ void Form1::Form_Load() {
 void Form1::Form_QueryUnload(std::int16_t &Cancel, std::int16_t UnloadMode) {
     (void)Cancel;
     // Closed by anything but the game itself: the whole program ends, mid-match.
-    if (UnloadMode != ui::FormCode) ui::platform().endProgram();
+    if (UnloadMode != ui::FormCode) TOVEK1::QuitGame();
 }
 
 void Form1::Picture1_KeyPress(int KeyAscii) {

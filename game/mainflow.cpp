@@ -7,7 +7,7 @@
 #include "screens/form7.h"
 #include "ui/form.h"
 
-#include <QLockFile>
+#include "data/playfolder.h"
 
 namespace TOVEK1 {
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-class QLockFile;
+namespace data {
+class FolderLock;
+}
 
 namespace ui {
 class Form;
@@ -49,18 +51,25 @@ void ResetState();
 void WaitSeconds(const double &Seconds);
 
 // Takes the working folder for this game for as long as the result lives. When
-// another running game holds it, tells the player and ends the program. When
-// the folder cannot hold a lock (read-only), the game goes on without one.
-[[nodiscard]] std::unique_ptr<QLockFile> ClaimPlayFolder();
+// another running game holds it, or a stale lock file stands in the way that the
+// game may not remove, tells the player and ends the program. When the folder
+// cannot hold a lock (read-only), the game goes on without one. Removes what a
+// killed save of the game left, and nothing else.
+[[nodiscard]] std::unique_ptr<data::FolderLock> ClaimPlayFolder();
 
 // Ranking file TOVEK.TXT in the working folder. LoadDataFile fills rows 1 to 5
 // and the shops. SaveDataFile writes rows 1 to 5; CreateDefaultDataFile sets
 // them to the default ranking and writes that. A write that fails asks the
 // player to retry; when she gives up, SavePending stays True until a write
-// succeeds.
+// succeeds. LoadDataFile writes a waiting ranking first, and keeps it in memory
+// without reading if that fails again.
 void LoadDataFile();
 void SaveDataFile();
 void CreateDefaultDataFile();
+
+// Ends the program at the player's request. A ranking that waits to be written
+// is offered once more first (Retry writes it; giving up ends without it).
+void QuitGame();
 
 void InputPlayerName();
 void EnterPatterns();

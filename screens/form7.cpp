@@ -105,7 +105,7 @@ void Form7::Command1_Click() {
 }
 
 void Form7::Command2_Click() {
-    ui::platform().endProgram();
+    TOVEK1::QuitGame();
 }
 
 void Form7::DatafileMenu_Click() {
@@ -116,13 +116,10 @@ void Form7::DatafileMenu_Click() {
         ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2, QStringLiteral("ファイル作成メニュー"));
     if (answer == ui::mb::Yes)
         TOVEK1::CreateDefaultDataFile();
-    else if (TOVEK1::SavePending) // the box of the failed save promised to write it
-        TOVEK1::SaveDataFile();
-    // Also after No, so that edits made to the file outside the game take effect;
-    // but never over a ranking that still waits to be written.
-    if (!TOVEK1::SavePending) TOVEK1::LoadDataFile();
+    else // so that edits made to the file outside the game take effect
+        TOVEK1::LoadDataFile();
 }
 
 void Form7::EndMenu_Click() {
-    ui::platform().endProgram();
+    TOVEK1::QuitGame();
 }

@@ -1,3 +1,4 @@
+#include "data/playfolder.h"
 #include "data/rankingfile.h"
 #include "fakeplatform.h"
 #include "game/tovek1.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
@@ -93,6 +93,9 @@ private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[2]{};
 };
+
+// Someone other than the tests' user: nobody.
+constexpr uid_t OtherUser = 65534;
 
 // The box's reason, and whether anything but our own Japanese is in it (the
 // file's name and the folder's path aside).
@@ -561,22 +564,26 @@ private Q_SLOTS:
 
     // The play folder.
 
-    void startIsNotStoppedByALockNoRunningGameHolds_data() {
+    void startTakesOverAnyLockNoRunningGameHolds_data() {
         QTest::addColumn<QString>("lock");
-        QTest::newRow("left by a killed game") << "killed";
-        QTest::newRow("left empty by a game killed while taking it") << "empty";
-        QTest::newRow("naming a running program that does not hold it") << "reused";
-        QTest::newRow("none possible: read-only folder") << "readOnly";
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("left by a killed game") << "killed" << true;
+        QTest::newRow("left empty") << "empty" << true;
+        QTest::newRow("read-only") << "readOnly" << true;
+        QTest::newRow("another user's, unreadable") << "otherUser" << true;
+        QTest::newRow("another user's, in a read-only folder") << "otherUserReadOnlyFolder" << true;
+        QTest::newRow("an empty folder") << "folder" << true;
+        QTest::newRow("a dangling link") << "dangling" << true;
+        QTest::newRow("a link to the ranking") << "linkToRanking" << true;
+        QTest::newRow("none possible: read-only folder") << "none" << false;
     }
-    void startIsNotStoppedByALockNoRunningGameHolds() {
+    void startTakesOverAnyLockNoRunningGameHolds() {
         QFETCH(QString, lock);
+        QFETCH(bool, taken);
         FakePlatform platform;
         put("TOVEK.TXT", DefaultFile);
-        std::optional<AsPlayer> player;
-        if (lock == "readOnly") {
-            QCOMPARE(::chmod(".", 0555), 0);
-            player.emplace();
-        } else {
+        const char *name = ".kelevan.lock";
+        if (lock == "killed") {
             // An earlier game takes the folder and dies without letting go.
             const pid_t pid = ::fork();
             if (pid == 0) {
@@ -586,75 +593,136 @@ private Q_SLOTS:
             int status = 0;
             QCOMPARE(::waitpid(pid, &status, 0), pid);
             QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            QStringList left = entries();
-            left.removeOne("TOVEK.TXT");
-            QCOMPARE(left.size(), 1);
-            QFile lockFile(left[0]);
-            if (lock == "empty") {
-                QVERIFY(lockFile.resize(0));
-            } else if (lock == "reused") {
-                // Its first line is the holder's process id: now that of this test.
-                QVERIFY(lockFile.open(QIODevice::ReadWrite));
-                QByteArray content = lockFile.readAll();
-                content.replace(0, content.indexOf('\n'),
-                                QByteArray::number(QCoreApplication::applicationPid()));
-                QVERIFY(lockFile.resize(0) && lockFile.seek(0));
-                QCOMPARE(lockFile.write(content), content.size());
-            }
+            QVERIFY(QFileInfo::exists(name));
+        } else if (lock == "empty" || lock == "readOnly") {
+            put(name, "");
+            if (lock == "readOnly") QCOMPARE(::chmod(name, 0444), 0);
+        } else if (lock.startsWith("otherUser")) {
+            // Left by another user (root's sudo, say), who alone may read it.
+            if (::geteuid() != 0) QSKIP("giving a file to another user needs root");
+            put(name, "4242\n");
+            QCOMPARE(::chown(name, OtherUser, OtherUser), 0);
+            // Who may change neither the file nor the folder cannot remove it, but
+            // may read it when its mode allows, and lock it in place.
+            QCOMPARE(::chmod(name, lock == "otherUser" ? 0600 : 0644), 0);
+        } else if (lock == "folder") {
+            QVERIFY(QDir().mkdir(name));
+        } else if (lock == "dangling") {
+            QVERIFY(QFile::link("nowhere", name));
+        } else if (lock == "linkToRanking") {
+            QVERIFY(QFile::link("TOVEK.TXT", name));
         }
+        const bool readOnlyFolder = lock == "none" || lock == "otherUserReadOnlyFolder";
+        std::optional<AsPlayer> player;
+        if (readOnlyFolder) QCOMPARE(::chmod(".", 0555), 0);
+        // The player is not root: drop root's overrides, and for another user's
+        // file act as a user who does not own it.
+        if (readOnlyFolder || lock.startsWith("otherUser") || lock == "readOnly") player.emplace();
 
-        const auto held = ClaimPlayFolder();
+        auto held = ClaimPlayFolder();
         player.reset();
         ::chmod(".", 0755);
-        QVERIFY(platform.messageBoxes.isEmpty());
+        QVERIFY2(platform.messageBoxes.isEmpty(), qPrintable(platform.messageBoxes.value(0).prompt));
         QVERIFY(!platform.ended);
-        QCOMPARE(held != nullptr, lock != "readOnly");
+        QCOMPARE(held != nullptr, taken);
+        QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
+        if (!taken) return;
+
+        // Taken for real: a second game is refused while this one runs, and the
+        // name is free again once it ends.
+        const pid_t second = ::fork();
+        if (second == 0) {
+            FakePlatform childPlatform;
+            try {
+                const auto again = ClaimPlayFolder();
+            } catch (const ui::ProgramEnded &) {
+                ::_exit(childPlatform.messageBoxes.value(0).prompt.contains("もう一つのケレヴァン") ? 3 : 4);
+            }
+            ::_exit(5);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(second, &status, 0), second);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 3);
+        if (lock == "otherUserReadOnlyFolder") return; // taken in place, and left there
+        held.reset();
+        QVERIFY(!QFileInfo(name).exists() && !QFileInfo(name).isSymLink());
+    }
+
+    void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder with files in it") << "fullFolder" << "同じ名前のフォルダーがあり、中にファイルがあります。";
+        QTest::newRow("another user's, unreadable, in a read-only folder")
+            << "otherUser" << "このフォルダーまたはファイルを使う権限がありません。";
+    }
+    void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame() {
+        QFETCH(QString, lock);
+        QFETCH(QString, reason);
+        FakePlatform platform;
+        put("TOVEK.TXT", DefaultFile);
+        std::optional<AsPlayer> player;
+        if (lock == "fullFolder") {
+            QVERIFY(QDir().mkpath(".kelevan.lock/notes"));
+        } else {
+            if (::geteuid() != 0) QSKIP("giving a file to another user needs root");
+            put(".kelevan.lock", "4242\n");
+            QCOMPARE(::chown(".kelevan.lock", OtherUser, OtherUser), 0);
+            QCOMPARE(::chmod(".kelevan.lock", 0600), 0);
+            QCOMPARE(::chmod(".", 0555), 0);
+            player.emplace();
+        }
+        bool ended = false;
+        try {
+            const auto held = ClaimPlayFolder();
+        } catch (const ui::ProgramEnded &) {
+            ended = true;
+        }
+        player.reset();
+        ::chmod(".", 0755);
+        QVERIFY(ended);
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("「.kelevan.lock」を削除してから"), qPrintable(prompt));
+        QVERIFY2(!prompt.contains("もう一つのケレヴァンが動いています"), qPrintable(prompt));
+        QCOMPARE(reasonIn(prompt), reason);
+        QVERIFY(QFileInfo(".kelevan.lock").exists());
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
     }
 
-    void startRemovesWhatInterruptedSavesLeft() {
+    void startRemovesOnlyTheCopyOfAKilledSave() {
         FakePlatform platform;
         put("TOVEK.TXT", DefaultFile);
         const QByteArray saved = QByteArray(DefaultFile).replace("Zovadu", "Rio");
-        // Saves killed before their rename leave a full copy, the start of one or
-        // an empty file, named as the atomic writer names its copy.
-        put("TOVEK.TXT.aBcDeF", saved);
-        put("TOVEK.TXT.QwErTy", saved.left(40));
-        put("TOVEK.TXT.zzzzzz", "");
-        // The player's own files, and names that only look alike.
+        // A save killed before its rename leaves its copy, whole or in part.
+        put(".kelevan-TOVEK.TXT.tmp", saved.left(40));
+        // The player's own copies, byte for byte what a save writes, under any
+        // name; and copies named as older versions of the game named theirs.
         const QMap<QString, QByteArray> kept{
-            {"TOVEK.TXT.bak", saved},
-            {"TOVEK.TXT.abcde", saved},
-            {"TOVEK.TXT.abcdefg", saved},
-            {"TOVEK.TXT.abc12F", saved},
-            {".TOVEK.TXT.abcdef", saved},
-            {"tovek.txt.abcdef", saved},
-            {"TOVEK-damaged-1.TXT", saved},
-            {"TOVEK.TXT.readme", "my own notes\n"},
-            {"TOVEK.TXT.unixlf", QByteArray(saved).replace("\r\n", "\n")},
-            {"TOVEK.TXT.longer", saved + "more\r\n"},
+            {"TOVEK.TXT.backup", DefaultFile}, {"TOVEK.TXT.before", saved}, {"TOVEK.TXT.aBcDeF", saved},
+            {"TOVEK.TXT.bak", saved},          {"TOVEK.TXT.zzzzzz", ""},    {".kelevan-TOVEK.TXT", saved},
         };
         for (auto it = kept.begin(); it != kept.end(); ++it)
             put(it.key(), it.value());
-        QVERIFY(QFile::link("TOVEK.TXT.bak", "TOVEK.TXT.linked"));
-        QVERIFY(QDir().mkdir("TOVEK.TXT.folder"));
-        const QStringList before = entries();
+        QVERIFY(QFile::link("TOVEK.TXT.bak", ".kelevan-TOVEK.TXT.tmp.linked"));
 
-        const auto held = ClaimPlayFolder();
+        auto held = ClaimPlayFolder();
         QVERIFY(held);
-        QStringList after = entries();
-        for (const QString &lockOrKept : before)
-            if (!lockOrKept.startsWith("TOVEK.TXT.") || kept.contains(lockOrKept) ||
-                lockOrKept.endsWith("linked") || lockOrKept.endsWith("folder"))
-                after.removeOne(lockOrKept);
-        QCOMPARE(after.size(), 1); // the lock
-        QVERIFY(!after[0].contains("TOVEK"));
+        QVERIFY(!QFileInfo::exists(".kelevan-TOVEK.TXT.tmp"));
         for (auto it = kept.begin(); it != kept.end(); ++it)
             QCOMPARE(bytesOf(it.key()), it.value());
-        QCOMPARE(bytesOf("TOVEK.TXT.linked"), saved);
-        QVERIFY(QFileInfo("TOVEK.TXT.folder").isDir());
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
         QVERIFY(platform.messageBoxes.isEmpty());
+
+        // Saves leave nothing beside the file but the player's own.
+        const QStringList before = entries();
+        LoadDataFile();
+        StaffName[5] = "Rio";
+        SaveDataFile();
+        QCOMPARE(entries(), before);
+        QCOMPARE(bytesOf("TOVEK.TXT"), saved);
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            QCOMPARE(bytesOf(it.key()), it.value());
     }
 
     // Faults of saving.

@@ -177,7 +177,7 @@ private Q_SLOTS:
             secondStarted = true;
             fileBefore = rankingFileBytes();
             // As if the first game were saving right now: its copy stays.
-            QFile copy(QStringLiteral("TOVEK.TXT.aBcDeF"));
+            QFile copy(QStringLiteral(".kelevan-TOVEK.TXT.tmp"));
             copyLeft = copy.open(QIODevice::WriteOnly) && copy.write(fileBefore) == fileBefore.size();
             copy.close();
             boxesBefore = fake.messageBoxes.size();
@@ -186,8 +186,8 @@ private Q_SLOTS:
             secondEnded = runProgram();
             timeTaken = fake.now - startedAt;
             fileAfter = rankingFileBytes();
-            copyLeft = copyLeft && QFile::exists(QStringLiteral("TOVEK.TXT.aBcDeF"));
-            QFile::remove(QStringLiteral("TOVEK.TXT.aBcDeF"));
+            copyLeft = copyLeft && QFile::exists(QStringLiteral(".kelevan-TOVEK.TXT.tmp"));
+            QFile::remove(QStringLiteral(".kelevan-TOVEK.TXT.tmp"));
         };
         QVERIFY(runProgram());
         QVERIFY(secondStarted);
