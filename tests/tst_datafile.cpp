@@ -725,6 +725,40 @@ private Q_SLOTS:
             QCOMPARE(bytesOf(it.key()), it.value());
     }
 
+    void folderWhoseNameIsNotUtf8PlaysLikeAnyOther_data() {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9") << "café";
+        QTest::newRow("Shift-JIS") << QByteArray("\x83\x51\x81\x5b\x83\x80") << "ゲーム";
+    }
+    void folderWhoseNameIsNotUtf8PlaysLikeAnyOther() {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, shown);
+        Platform platform;
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        QCOMPARE(::chdir(folder.constData()), 0);
+        const auto back = qScopeGuard([this] { QDir::setCurrent(dir_->path()); });
+
+        const auto held = ClaimPlayFolder();
+        QVERIFY(held);
+        LoadDataFile(); // the first start writes the default ranking
+        StaffName[5] = "Rio";
+        SaveDataFile();
+        QVERIFY2(platform.messageBoxes.isEmpty(), qPrintable(platform.messageBoxes.value(0).prompt));
+        QCOMPARE(bytesOf("TOVEK.TXT"), QByteArray(DefaultFile).replace("Zovadu", "Rio"));
+        QVERIFY(QFileInfo::exists(".kelevan.lock"));
+
+        // A message names the folder as the player reads it.
+        platform.messageBoxAnswers = {ui::mb::Cancel};
+        {
+            FullDisk disk;
+            SaveDataFile();
+        }
+        QCOMPARE(platform.messageBoxes.size(), 1);
+        const QString prompt = platform.messageBoxes[0].prompt;
+        QVERIFY2(prompt.contains("場所：" + dir_->path() + "/" + shown + "\n"), qPrintable(prompt));
+    }
+
     // Faults of saving.
 
     void failedSaveKeepsTheOldFileAndRetrySavesOnceTheCauseIsGone() {

@@ -1,6 +1,7 @@
 #include "fakeplatform.h"
 #include "game/tovek1.h"
 #include "rankingfixture.h"
+#include "fight/form1.h"
 #include "screens/form7.h"
 #include "ui/qtplatform.h"
 
@@ -45,6 +46,7 @@ private Q_SLOTS:
         QFile::remove(QStringLiteral("TOVEK.TXT"));
     }
     void cleanup() {
+        TOVEK1::ResetState();
         ui::unload<Form7>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QDir::setCurrent(previousDir_);
@@ -101,6 +103,61 @@ private Q_SLOTS:
         QVERIFY(fake.ended);
         QVERIFY(fake.messageBoxes.isEmpty());
         QCOMPARE(rankingFileBytes(), earnedFile);
+    }
+
+    void endingWritesARankingThatWaitsOrAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("diskStillFull");
+        // The failed save promised to write the ranking next time: ending is the last chance.
+        QTest::newRow("End button, the disk has room again") << "button" << false;
+        QTest::newRow("End menu item, the disk has room again") << "menu" << false;
+        QTest::newRow("fight window's close box, the disk has room again") << "closeBox" << false;
+        // Still failing: the retry box once more, and giving up ends without it.
+        QTest::newRow("End button, the disk still full") << "button" << true;
+        QTest::newRow("fight window's close box, the disk still full") << "closeBox" << true;
+    }
+    void endingWritesARankingThatWaitsOrAsks() {
+        QFETCH(QString, way);
+        QFETCH(bool, diskStillFull);
+        FakePlatform fake;
+        QVERIFY(writeRankingFile(earnedFile));
+        TOVEK1::ResetState();
+        TOVEK1::LoadDataFile();
+        // A game ends with Rio in fifth place; the save fails and the player goes on.
+        TOVEK1::StaffName[5] = QStringLiteral("Rio");
+        auto disk = std::make_unique<FullDisk>();
+        fake.messageBoxAnswers = {ui::mb::Cancel};
+        TOVEK1::SaveDataFile();
+        QCOMPARE(fake.messageBoxes.size(), 1);
+        if (!diskStillFull) disk.reset();
+
+        fake.messageBoxAnswers = {ui::mb::Cancel};
+        if (way == "closeBox") {
+            Form1 &fight = ui::form<Form1>();
+            fight.Show();
+            QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded, fight.close());
+            ui::unload<Form1>();
+        } else {
+            Form7 &title = ui::form<Form7>();
+            title.Show();
+            if (way == "menu")
+                QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded,
+                                         Q_EMIT title.menu(QStringLiteral("EndMenu")).triggered());
+            else
+                QVERIFY_THROWS_EXCEPTION(ui::ProgramEnded,
+                                         Q_EMIT title.button(QStringLiteral("Command2")).clicked());
+        }
+        disk.reset();
+        QVERIFY(fake.ended);
+        if (diskStillFull) {
+            QCOMPARE(fake.messageBoxes.size(), 2);
+            QCOMPARE(fake.messageBoxes[1].style & 0x7, int(ui::mb::RetryCancel));
+            QCOMPARE(fake.messageBoxes[1].buttonTexts, (QStringList{"再試行", "保存せずに終了する"}));
+            QCOMPARE(rankingFileBytes(), earnedFile);
+        } else {
+            QCOMPARE(fake.messageBoxes.size(), 1);
+            QCOMPARE(rankingFileBytes(), QByteArray(earnedFile).replace("Quin", "Rio"));
+        }
     }
 
     void dataFileMenuAsksThenRereadsTheFile_data() {
