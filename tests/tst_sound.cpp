@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +45,24 @@ private:
 
 constexpr qint64 QuickMs = 100;
 
+// A PCM wave file of a second of silence in the given format.
+bool writeWave(const QString &path, quint32 rate, quint16 channels, quint16 bits) {
+    const quint16 frameBytes = quint16(channels * bits / 8);
+    const quint32 dataBytes = rate * frameBytes;
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << channels << rate << quint32(rate * frameBytes) << frameBytes << bits;
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
+           file.write(QByteArray(qsizetype(dataBytes), '\0')) == qint64(dataBytes);
+}
+
 QUrl inWorkingFolder(const QString &name) {
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(name));
 }
@@ -77,6 +97,14 @@ private Q_SLOTS:
         static const char garbage[] = "RIFF\x10\0\0\0WAVEthis is no wave at all";
         QCOMPARE(broken.write(garbage, sizeof garbage - 1), qint64(sizeof garbage - 1));
         broken.close();
+        // Music files that must neither block, crash nor play: a named pipe (an
+        // open would wait for a writer for ever), a folder, a device, and a header
+        // whose rate the sound library divides by zero on.
+        QCOMPARE(::mkfifo(QFile::encodeName(folder_.filePath(u"Pipe.wav"_qs)).constData(), 0644), 0);
+        QVERIFY(QDir(folder_.path()).mkdir(u"Folder.wav"_qs));
+        QVERIFY(QFile::link(u"/dev/zero"_qs, folder_.filePath(u"Device.wav"_qs)));
+        QVERIFY(writeWave(folder_.filePath(u"LowRate.wav"_qs), 50, 1, 16));
+        QVERIFY(writeWave(folder_.filePath(u"Surround.wav"_qs), 22050, 6, 16));
         QVERIFY(QDir::setCurrent(folder_.path()));
     }
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
@@ -93,6 +121,11 @@ private Q_SLOTS:
         QTest::newRow("missing file without default is silence") << u"Dummy.wav"_qs << noDefault << QUrl();
         QTest::newRow("unplayable file without default is silence")
             << u"Broken.wav"_qs << noDefault << QUrl();
+        QTest::newRow("music that is a named pipe") << u"Pipe.wav"_qs << async << ding;
+        QTest::newRow("music that is a folder") << u"Folder.wav"_qs << async << ding;
+        QTest::newRow("music that is a device") << u"Device.wav"_qs << async << ding;
+        QTest::newRow("music at 50 frames a second") << u"LowRate.wav"_qs << async << ding;
+        QTest::newRow("music in six channels") << u"Surround.wav"_qs << async << ding;
     }
     void requestReturnsAtOnceAndSettlesSilently() {
         QFETCH(QString, fileName);
@@ -151,6 +184,60 @@ private Q_SLOTS:
         QCOMPARE_LT(timer.elapsed(), 300 + QuickMs);
         QTest::qWait(200);
         QCOMPARE(standardError.text(), QByteArray());
+    }
+
+    // A sound server that stops answering (a hung server, or one stopped with
+    // SIGSTOP) blocks the audio device and stream set-up; the windows go on.
+    void stalledSoundServerNeverHoldsTheWindows() {
+        if (!serverRunning_) QSKIP("no sound server to start here (pulseaudio, pactl)");
+        silenceThePlatform();
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
+        StandardErrorCapture standardError;
+        auto player = std::make_unique<ui::SoundPlayer>();
+        player->play(u"Missing.wav"_qs, ui::snd::Async);
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 1, 2000);
+        QCOMPARE(::kill(pid_t(server_.processId()), SIGSTOP), 0);
+        const auto resume = qScopeGuard([this] { ::kill(pid_t(server_.processId()), SIGCONT); });
+
+        QElapsedTimer timer;
+        timer.start();
+        player->play(u"TVDEMO.WAV"_qs, ui::snd::Async);
+        player->play(u"Missing.wav"_qs, ui::snd::Async);
+        QCOMPARE_LT(timer.elapsed(), QuickMs);
+        // Timers keep their time meanwhile.
+        for (int tick = 0; tick < 5; ++tick) {
+            timer.restart();
+            QTest::qWait(100);
+            QCOMPARE_LT(timer.elapsed(), 100 + QuickMs);
+        }
+        // Ending the game does not wait for the server either.
+        timer.restart();
+        player.reset();
+        QCOMPARE_LT(timer.elapsed(), 1000 + QuickMs);
+
+        ::kill(pid_t(server_.processId()), SIGCONT);
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 8000);
+        QCOMPARE(standardError.text(), QByteArray());
+    }
+
+    void soundLibraryNoiseStaysOffTheTerminal_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("noise");
+        QTest::newRow("connection failure") << u"PulseAudioService: pa_context_connect() failed"_qs << true;
+        QTest::newRow("connection failure, quoted")
+            << u"\"PulseAudioService: Connection failure: Connection refused\""_qs << true;
+        QTest::newRow("stream error, quoted") << u"\"Stream error: Timeout\""_qs << true;
+        QTest::newRow("stream error") << u"Stream error: Connection terminated"_qs << true;
+        QTest::newRow("anything else is news") << u"\"Something else: went wrong\""_qs << false;
+    }
+    void soundLibraryNoiseStaysOffTheTerminal() {
+        QFETCH(QString, message);
+        QFETCH(bool, noise);
+        ui::SoundPlayer player; // puts the filter in place
+        // A message let through reaches the test's own handler: expected there
+        // for news, a failure (failOnWarning) for noise.
+        if (!noise) QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+        qWarning("%s", qPrintable(message));
     }
 
     // A sound played out gives its stream back to the server: none stays open,

@@ -5,13 +5,18 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWaveDecoder>
-#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -23,10 +28,12 @@ std::atomic<QtMessageHandler> nextHandler{nullptr};
 // handles these (it stays silent), so they are not news.
 bool isMultimediaNoise(const QMessageLogContext &context, const QString &message) {
     if (context.category && qstrncmp(context.category, "qt.multimedia", 13) == 0) return true;
+    // Some come quoted, as a debug stream writes a string.
+    const QStringView text = message.startsWith(u'"') ? QStringView(message).mid(1) : QStringView(message);
     static const char *const prefixes[] = {"PulseAudioService:", "No audio device detected", "QAudioSink",
-                                           "Failed to initialize QAudio"};
+                                           "Failed to initialize QAudio", "Stream error:"};
     for (const char *prefix : prefixes)
-        if (message.startsWith(QLatin1String(prefix))) return true;
+        if (text.startsWith(QLatin1String(prefix))) return true;
     return false;
 }
 
@@ -45,72 +52,170 @@ void silenceMultimediaNoise() {
 
 const QString DefaultSoundFile = QStringLiteral(":/assets/ding.wav");
 
+// Opens a wave file on the disk as the ranking file is opened: looked at
+// first, regular files only (a named pipe would block the open, a device
+// could be anything), without waiting, and bounded in size.
+std::unique_ptr<QFile> openDiskFile(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SoundPlayer::MaxWaveBytes)
+        return nullptr;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SoundPlayer::MaxWaveBytes) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
 } // namespace
 
-SoundPlayer::SoundPlayer() {
+// The sound thread's side: finds the device and drives the stream.
+class SoundOutput : public QObject {
+public:
+    explicit SoundOutput(std::shared_ptr<std::atomic<quint64>> latest) : latest_(std::move(latest)) {}
+
+    // Plays `decoder` (owned from now on; nullptr: silence) unless a newer
+    // request came meanwhile: requests queued behind a stalled sound server are
+    // dropped, not played one after another once it answers.
+    void start(QWaveDecoder *decoder, quint64 request) {
+        std::unique_ptr<QWaveDecoder> owned(decoder);
+        if (request != latest_->load()) return;
+        stop();
+        if (!owned) return;
+        // May block for as long as the sound server does not answer.
+        auto *sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), owned->audioFormat(), this);
+        if (request != latest_->load()) {
+            delete sink;
+            return;
+        }
+        QWaveDecoder *wave = owned.release();
+        wave->setParent(sink);
+        sink_ = sink;
+        // Once the file is played out, the stream goes back to the sound server
+        // instead of being held open, and ticking, for the rest of the game.
+        // Some audio backends go idle when the last bytes are queued rather than
+        // heard, so the stream is closed a buffer's length later.
+        connect(sink, &QAudioSink::stateChanged, sink, [sink, wave](QAudio::State state) {
+            if (state != QAudio::IdleState || !wave->atEnd()) return;
+            const auto queuedMs = int(wave->audioFormat().durationForBytes(sink->bufferSize()) / 1000);
+            QTimer::singleShot(queuedMs, sink, [sink] {
+                // A sink that was stopped for another sound is already on its way out.
+                if (sink->state() != QAudio::IdleState) return;
+                sink->stop();
+                sink->deleteLater();
+            });
+        });
+        // Pulls from the decoder as the sound server asks; a missing device is an
+        // error state here, and the player stays silent.
+        sink->start(wave);
+    }
+
+    void stop() {
+        if (!sink_) return;
+        QAudioSink *sink = sink_;
+        sink_ = nullptr;
+        sink->disconnect(); // no more news from a sink on its way out
+        sink->stop();
+        sink->deleteLater();
+    }
+
+private:
+    std::shared_ptr<std::atomic<quint64>> latest_;
+    QPointer<QAudioSink> sink_;
+};
+
+SoundPlayer::SoundPlayer() : latest_(std::make_shared<std::atomic<quint64>>(0)) {
     silenceMultimediaNoise();
 }
 
 SoundPlayer::~SoundPlayer() {
-    stop();
+    if (!thread_) return;
+    ++*latest_;
+    QMetaObject::invokeMethod(
+        output_,
+        [output = output_] {
+            delete output; // stops and drops the stream
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    // A sound thread stuck on a sound server that does not answer is left to
+    // the end of the process rather than waited for.
+    if (thread_->wait(QDeadlineTimer(1000)))
+        delete thread_;
 }
 
 QUrl SoundPlayer::defaultSound() {
     return QUrl(QStringLiteral("qrc") + DefaultSoundFile);
 }
 
-void SoundPlayer::play(const QString &fileName, unsigned flags) {
-    const QString path = QFileInfo(QDir::current(), fileName).absoluteFilePath();
-    if (start(path))
-        source_ = QUrl::fromLocalFile(path);
-    else if (!(flags & snd::NoDefault) && start(DefaultSoundFile))
-        source_ = defaultSound();
-    else
-        source_ = QUrl();
-}
-
-bool SoundPlayer::start(const QString &path) {
-    stop();
-    auto *file = new QFile(path);
-    auto *decoder = new QWaveDecoder(file);
-    file->setParent(decoder);
-    // The header is read here, for a file at once: what fails now never plays.
-    if (!file->open(QIODevice::ReadOnly) || !decoder->open(QIODevice::ReadOnly) ||
-        !decoder->audioFormat().isValid()) {
-        delete decoder;
+bool SoundPlayer::playable(const QAudioFormat &format) {
+    if (!format.isValid()) return false;
+    if (format.sampleRate() < 8000 || format.sampleRate() > 192000) return false;
+    if (format.channelCount() < 1 || format.channelCount() > 2) return false;
+    switch (format.sampleFormat()) {
+    case QAudioFormat::UInt8:
+    case QAudioFormat::Int16:
+    case QAudioFormat::Int32:
+    case QAudioFormat::Float:
+        return true;
+    default:
         return false;
     }
-    QAudioSink *sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), decoder->audioFormat(),
-                                      QCoreApplication::instance());
-    decoder->setParent(sink);
-    sink_ = sink;
-    // Once the file is played out, the stream goes back to the sound server
-    // instead of being held open, and ticking, for the rest of the game. Some
-    // audio backends go idle when the last bytes are queued rather than heard,
-    // so the stream is closed a buffer's length later.
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink, decoder](QAudio::State state) {
-        if (state != QAudio::IdleState || !decoder->atEnd()) return;
-        const auto queuedMs = int(decoder->audioFormat().durationForBytes(sink->bufferSize()) / 1000);
-        QTimer::singleShot(queuedMs, sink, [sink] {
-            // A sink that was stopped for another sound is already on its way out.
-            if (sink->state() != QAudio::IdleState) return;
-            sink->stop();
-            sink->deleteLater();
-        });
-    });
-    // Pulls from the decoder as the sound server asks; a missing device is an
-    // error state here, and the player stays silent.
-    sink->start(decoder);
-    return true;
 }
 
-void SoundPlayer::stop() {
-    if (!sink_) return;
-    QAudioSink *sink = sink_;
-    sink_ = nullptr;
-    sink->disconnect(); // no more news from a sink on its way out
-    sink->stop();
-    sink->deleteLater();
+std::unique_ptr<QWaveDecoder> SoundPlayer::open(const QString &path) {
+    std::unique_ptr<QFile> file;
+    if (path.startsWith(u':')) {
+        file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::ReadOnly)) return nullptr;
+    } else {
+        file = openDiskFile(path);
+        if (!file) return nullptr;
+    }
+    auto decoder = std::make_unique<QWaveDecoder>(file.get());
+    file.release()->setParent(decoder.get());
+    // The header is read here, for a file at once: what fails now never plays.
+    if (!decoder->open(QIODevice::ReadOnly) || !playable(decoder->audioFormat())) return nullptr;
+    return decoder;
+}
+
+void SoundPlayer::play(const QString &fileName, unsigned flags) {
+    // The bare name, not a path rebuilt from the folder's decoded name: the
+    // folder's name need not be UTF-8.
+    if (auto music = open(fileName)) {
+        source_ = QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName));
+        send(std::move(music));
+    } else if (auto ding = flags & snd::NoDefault ? nullptr : open(DefaultSoundFile)) {
+        source_ = defaultSound();
+        send(std::move(ding));
+    } else {
+        source_ = QUrl();
+        send(nullptr);
+    }
+}
+
+void SoundPlayer::send(std::unique_ptr<QWaveDecoder> decoder) {
+    if (!thread_) {
+        // Not started for silence: a game that never plays a sound needs no thread.
+        if (!decoder) return;
+        thread_ = new QThread;
+        thread_->setObjectName(QStringLiteral("sound"));
+        output_ = new SoundOutput(latest_);
+        output_->moveToThread(thread_);
+        thread_->start();
+    }
+    const quint64 request = ++*latest_;
+    if (decoder) decoder->moveToThread(thread_);
+    QMetaObject::invokeMethod(
+        output_, [output = output_, wave = decoder.release(), request] { output->start(wave, request); },
+        Qt::QueuedConnection);
 }
 
 } // namespace ui
