@@ -1,5 +1,6 @@
 #include "game/tovek1.h"
 #include "ui/appsetup.h"
+#include "ui/windowwatch.h"
 
 #include <QApplication>
 
@@ -8,5 +9,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelevan"));
     ui::setUpApplication(app);
+    // A window destroyed from outside counts as closed from outside: the game ends.
+    ui::watchForDestroyedWindows([] { TOVEK1::QuitGame(); });
     TOVEK1::Main();
 }
