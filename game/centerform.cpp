@@ -14,14 +14,21 @@ int centredEdge(float displayTwips, float windowTwips) {
     return int(whole / 2);                     // C++ division truncates toward zero
 }
 
+QPoint windowPlace(QSize display, QRect area, QSize window) {
+    if (window.width() > area.width() || window.height() > area.height()) return area.topLeft();
+    return {centredEdge(float(display.width()), float(window.width())),
+            centredEdge(float(display.height()), float(window.height()))};
+}
+
 } // namespace game
 
 namespace TOVEK1 {
 
 void CenterForm(ui::Form &form) {
-    const QSize display = ui::platform().displaySizeTwips();
-    form.setLeft(game::centredEdge(float(display.width()), float(form.Width())));
-    form.setTop(game::centredEdge(float(display.height()), float(form.Height())));
+    const QPoint place = game::windowPlace(ui::platform().displaySizeTwips(), ui::platform().availableAreaTwips(),
+                                           QSize(form.Width(), form.Height()));
+    form.setLeft(place.x());
+    form.setTop(place.y());
     form.placeAgainWhenFramed([&form] { CenterForm(form); });
 }
 

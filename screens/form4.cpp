@@ -137,6 +137,12 @@ void Form4::Command1_Click(int Index) {
     image(QStringLiteral("Image1"))
         .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3 * EntryMode + Index).picture());
     if (EntryPattern.size() >= MaxMoves) {
+        // A disabled button hands the focus on down the tab order, to 決 定,
+        // where one more press of the same key would confirm: the window keeps
+        // it instead, and Tab goes on from there.
+        const QWidget *focused = focusWidget();
+        for (int i = 0; i < 3; ++i)
+            if (focused == &button(QStringLiteral("Command1"), i)) client()->setFocus();
         for (int i = 0; i < 3; ++i)
             button(QStringLiteral("Command1"), i).setEnabled(false);
     }

@@ -32,6 +32,13 @@ QImage movePicture() {
     return entry().image(QStringLiteral("Image1")).picture();
 }
 
+void pressKey(QWidget *w, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
 QList<bool> moveButtonsEnabled() {
     QList<bool> enabled;
     for (int i = 0; i < 3; ++i)
@@ -225,6 +232,31 @@ private Q_SLOTS:
         QCOMPARE(patternAfter21st, patternBefore21st);
         QCOMPARE(displayAfter21st, displayBefore21st);
         QCOMPARE(AttackPattern[0], QStringLiteral("01201201201201201201"));
+    }
+
+    // By keyboard: the key that entered the twentieth move, pressed once more,
+    // enters nothing and confirms nothing; Tab still reaches ｷｬﾝｾﾙ and 決 定.
+    void keyPressAfterTheTwentiethMoveDoesNothing() {
+        QString patternAfter21st, reachedByTab;
+        bool shownAfter21st = false;
+        enterPatterns(
+            [&] {
+                Form4 &screen = entry();
+                QApplication::setActiveWindow(&screen);
+                screen.button(QStringLiteral("Command1"), 1).setFocus();
+                for (int n = 0; n < 21; ++n)
+                    pressKey(screen.focusWidget() ? screen.focusWidget() : &screen, Qt::Key_Space);
+                patternAfter21st = EntryPattern;
+                shownAfter21st = ui::isLoaded<Form4>() && screen.Visible();
+                pressKey(screen.focusWidget() ? screen.focusWidget() : &screen, Qt::Key_Tab);
+                if (QWidget *focused = screen.focusWidget()) reachedByTab = focused->objectName();
+                confirm();
+            },
+            confirm);
+        QCOMPARE(patternAfter21st, QString(20, u'1'));
+        QVERIFY(shownAfter21st);
+        QVERIFY2(reachedByTab == "Command2" || reachedByTab == "Command3", qPrintable(reachedByTab));
+        QCOMPARE(AttackPattern[0], QString(20, u'1'));
     }
 
     void clearEmptiesThePatternButKeepsThePicture() {

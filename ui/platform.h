@@ -3,6 +3,7 @@
 // clock, the modal boxes, sound, the display, the immediate end and the
 // half-width conversion. The game calls platform(); tests install a double.
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,10 @@ public:
 
     // The display's size in twips (15 per logical pixel).
     virtual QSize displaySizeTwips() = 0;
+
+    // The part of the display that windows may cover (without the desktop's
+    // panels), in twips; the whole display unless the platform knows better.
+    virtual QRect availableAreaTwips() { return QRect(QPoint(0, 0), displaySizeTwips()); }
 
     // Full-width to half-width conversion for the Japanese locale.
     virtual QString toNarrow(const QString &text) = 0;

@@ -122,6 +122,13 @@ QSize QtPlatform::displaySizeTwips() {
     return px * 15;
 }
 
+QRect QtPlatform::availableAreaTwips() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return Platform::availableAreaTwips();
+    const QRect px = screen->availableGeometry();
+    return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
+}
+
 QString QtPlatform::toNarrow(const QString &text) { return narrowFullWidth(text); }
 
 namespace {

@@ -24,6 +24,7 @@ public:
     QString inputBox(const QString &prompt, const QString &title) override;
     void playSound(const QString &fileName, unsigned flags) override;
     QSize displaySizeTwips() override;
+    QRect availableAreaTwips() override;
     QString toNarrow(const QString &text) override;
 
 private:
