@@ -51,13 +51,19 @@ in_namespace() {
 }
 
 touch "$scratch/file"
-expect_message "play folder path through a file" データフォルダを作れません env XDG_DATA_HOME="$scratch/file/data" "$launcher"
+expect_message "play folder path through a file" "「$scratch/file」はフォルダではなくファイルです" \
+  env XDG_DATA_HOME="$scratch/file/data" "$launcher"
+expect_message "XDG_DATA_HOME naming a file" "「$scratch/file」はフォルダではなくファイルです" \
+  env XDG_DATA_HOME="$scratch/file" "$launcher"
+# Never the root folder's .local, as root least of all.
+expect_message "HOME unset" "HOME（または XDG_DATA_HOME）が設定されていない" env -u HOME -u XDG_DATA_HOME "$launcher"
+[ ! -e /.local/share/kelevan ] || { echo "HOME unset: a play folder was made in /.local/share"; failed=1; }
 
 h=$scratch/home
 mkdir -p "$h"
 export h
 if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
-  expect_message "read-only home" データフォルダを作れません in_namespace 'mount -t tmpfs -o ro,size=1m kelevan-test "$h"' \
+  expect_message "read-only home" 書き込み禁止 in_namespace 'mount -t tmpfs -o ro,size=1m kelevan-test "$h"' \
     env -u XDG_DATA_HOME HOME="$h" "$launcher"
   expect_message "read-only play folder" データフォルダに書き込めません in_namespace 'mount -t tmpfs -o size=1m kelevan-test "$h" &&
       mkdir -p "$h/.local/share/kelevan" && mount -o remount,ro "$h"' \
@@ -67,7 +73,7 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
     env -u XDG_DATA_HOME HOME="$h" "$launcher"
 elif [ "$(id -u)" != 0 ]; then
   chmod a-w "$h"
-  expect_message "read-only home" データフォルダを作れません env -u XDG_DATA_HOME HOME="$h" "$launcher"
+  expect_message "read-only home" 書き込み禁止 env -u XDG_DATA_HOME HOME="$h" "$launcher"
   chmod u+w "$h"
   mkdir -p "$h/.local/share/kelevan"
   chmod a-w "$h/.local/share/kelevan"

@@ -2,7 +2,20 @@
 # path, which is known only now (cmake --install --prefix, CPack's /usr).
 # Set by the caller: kelevan_entry_template, kelevan_entry_dir, kelevan_launcher_dir
 # and kelevan_entry_work (a folder in the build tree).
-set(KELEVAN_LAUNCHER "${CMAKE_INSTALL_PREFIX}/${kelevan_launcher_dir}/kelevan")
+set(exec "${CMAKE_INSTALL_PREFIX}/${kelevan_launcher_dir}/kelevan")
+# The Exec key's rules: "%" is written "%%"; a path with a space or another
+# reserved character goes in double quotes, inside which ", `, $ and \ take a
+# backslash; and the entry's string escapes then double every backslash.
+string(REPLACE "%" "%%" exec "${exec}")
+if(exec MATCHES "[ \t\"'\\><~|&;$*?#()`]")
+  string(REPLACE "\\" "\\\\" exec "${exec}")
+  string(REPLACE "\"" "\\\"" exec "${exec}")
+  string(REPLACE "`" "\\`" exec "${exec}")
+  string(REPLACE "$" "\\$" exec "${exec}")
+  set(exec "\"${exec}\"")
+  string(REPLACE "\\" "\\\\" exec "${exec}")
+endif()
+set(KELEVAN_LAUNCHER "${exec}")
 get_filename_component(name "${kelevan_entry_template}" NAME_WLE)
 # One file per destination, so that installs running side by side do not mix.
 string(MD5 key "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
