@@ -708,9 +708,9 @@ private Q_SLOTS:
 
         auto held = ClaimPlayFolder();
         QVERIFY(held);
-        QVERIFY(!QFileInfo::exists(".kelevan-TOVEK.TXT.tmp"));
         for (auto it = kept.begin(); it != kept.end(); ++it)
             QCOMPARE(bytesOf(it.key()), it.value());
+        QVERIFY(!QFileInfo::exists(".kelevan-TOVEK.TXT.tmp"));
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
         QVERIFY(platform.messageBoxes.isEmpty());
 
