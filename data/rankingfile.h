@@ -1,7 +1,9 @@
 #pragma once
-// Storage of the ranking file: the classic sequential-input field reader, code
-// page 932 and the atomic writer. Nothing here talks to the player: every
-// failure is handed back to the caller, who decides what to show.
+// Storage of the ranking file: the classic sequential-input field reader and
+// the encoder (rankingfile.cpp), code page 932 (codepage932.cpp), and the
+// atomic save with its copy and the backups of damaged files (savefile.cpp).
+// Nothing here talks to the player: every failure is handed back to the
+// caller, who decides what to show.
 
 #include <QByteArray>
 #include <QByteArrayView>
