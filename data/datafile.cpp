@@ -126,15 +126,18 @@ void writeRanking(bool ending = false) {
                       "含まれています。")
                       .arg(result.unstorable)
                 : reasonText(result.error);
-        const QString giveUp = ending ? QStringLiteral("保存せずに終了する") : QStringLiteral("保存せずに続ける");
+        const QString giveUp =
+            ending ? QStringLiteral("保存せずに終了する") : QStringLiteral("保存せずに続ける");
         const QString afterGivingUp =
-            ending ? QStringLiteral("「%1」を選ぶと、このランキングを保存せずにゲームを終了します。").arg(giveUp)
-                   : QStringLiteral("「%1」を選ぶと、ランキングを覚えたままゲームを続け、"
-                                    "次に保存するときにもう一度書き込みます。")
-                         .arg(giveUp);
-        const QString prompt = QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
-                                              "「再試行」を選ぶと、もう一度書き込みます。\n%5")
-                                   .arg(FileName, reason, folderLine(), whatStands(), afterGivingUp);
+            ending
+                ? QStringLiteral("「%1」を選ぶと、このランキングを保存せずにゲームを終了します。").arg(giveUp)
+                : QStringLiteral("「%1」を選ぶと、ランキングを覚えたままゲームを続け、"
+                                 "次に保存するときにもう一度書き込みます。")
+                      .arg(giveUp);
+        const QString prompt =
+            QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
+                           "「再試行」を選ぶと、もう一度書き込みます。\n%5")
+                .arg(FileName, reason, folderLine(), whatStands(), afterGivingUp);
         const int answer = ui::platform().messageBox(prompt, ui::mb::RetryCancel | ui::mb::Exclamation, Title,
                                                      {QStringLiteral("再試行"), giveUp});
         if (answer != ui::mb::Retry) return;
@@ -236,10 +239,11 @@ std::unique_ptr<data::FolderLock> ClaimPlayFolder() {
                                 ? QStringLiteral("同じ名前のフォルダーがあり、中にファイルがあります。")
                                 : reasonText(taken.error);
         ui::platform().messageBox(
-            QStringLiteral("このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、"
-                           "取り除くことができませんでした。\n理由：%2\n%3\n\n"
-                           "いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください"
-                           "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
+            QStringLiteral(
+                "このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、"
+                "取り除くことができませんでした。\n理由：%2\n%3\n\n"
+                "いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください"
+                "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
                 .arg(LockName, why, folderLine()),
             ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
         ui::platform().endProgram();

@@ -49,7 +49,8 @@ int openExisting(const QByteArray &name) {
 // True when `fd` is still the file under `name`: a game that took over a stale
 // lock file may have removed it meanwhile, and a lock on a removed file guards nothing.
 bool stillNamed(int fd, const QByteArray &name) {
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }
@@ -72,8 +73,7 @@ LockResult takeLock(const QString &path) {
         struct stat st {};
         if (::lstat(name.constData(), &st) != 0) {
             if (errno != ENOENT) return {.outcome = LockResult::Outcome::NotPossible};
-            const int fd =
-                ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd < 0) {
                 if (errno == EEXIST) continue; // another game made it just now
                 return {.outcome = LockResult::Outcome::NotPossible};
@@ -81,7 +81,8 @@ LockResult takeLock(const QString &path) {
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && stillNamed(fd, name)) {
                 const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
                 (void)!::write(fd, pid.constData(), std::size_t(pid.size()));
-                return {.outcome = LockResult::Outcome::Taken, .lock = std::make_unique<FolderLock>(fd, name)};
+                return {.outcome = LockResult::Outcome::Taken,
+                        .lock = std::make_unique<FolderLock>(fd, name)};
             }
             ::close(fd);
             continue;

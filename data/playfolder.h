@@ -28,14 +28,14 @@ private:
 
 struct LockResult {
     enum class Outcome {
-        Taken,          // `lock` holds the folder
-        HeldByAnother,  // a running program holds the lock file
-        NotPossible,    // the folder cannot hold a lock file (read-only, say) and no stale one is there
-        StaleInTheWay,  // a stale lock file that cannot be taken over: `error` and `node` say why
+        Taken,         // `lock` holds the folder
+        HeldByAnother, // a running program holds the lock file
+        NotPossible,   // the folder cannot hold a lock file (read-only, say) and no stale one is there
+        StaleInTheWay, // a stale lock file that cannot be taken over: `error` and `node` say why
     };
     Outcome outcome = Outcome::NotPossible;
     std::unique_ptr<FolderLock> lock;
-    OsError error;            // StaleInTheWay: why it could not be removed
+    OsError error;               // StaleInTheWay: why it could not be removed
     bool folderInTheWay = false; // StaleInTheWay: a folder with something in it stands under the name
 };
 

@@ -25,8 +25,9 @@ QPoint windowPlace(QSize display, QRect area, QSize window) {
 namespace TOVEK1 {
 
 void CenterForm(ui::Form &form) {
-    const QPoint place = game::windowPlace(ui::platform().displaySizeTwips(), ui::platform().availableAreaTwips(),
-                                           QSize(form.Width(), form.Height()));
+    const QPoint place =
+        game::windowPlace(ui::platform().displaySizeTwips(), ui::platform().availableAreaTwips(),
+                          QSize(form.Width(), form.Height()));
     form.setLeft(place.x());
     form.setTop(place.y());
     form.placeAgainWhenFramed([&form] { CenterForm(form); });

@@ -30,14 +30,15 @@ private Q_SLOTS:
         // Twips of a 640 x 480 display, and the title window at double size with its frame.
         const QSize display(9600, 7200);
         const QSize doubleTitle(10830, 7620);
-        QTest::newRow("fits: centred on the display") << QRect({0, 0}, display) << QSize(5400, 3600) << QPoint(2100, 1800);
+        QTest::newRow("fits: centred on the display")
+            << QRect({0, 0}, display) << QSize(5400, 3600) << QPoint(2100, 1800);
         QTest::newRow("fits beside a panel: still centred on the display")
             << QRect(0, 450, 9600, 6750) << QSize(5400, 3600) << QPoint(2100, 1800);
         QTest::newRow("larger both ways") << QRect({0, 0}, display) << doubleTitle << QPoint(0, 0);
         QTest::newRow("only taller than the area, below a top panel")
             << QRect(0, 450, 9600, 6750) << QSize(9000, 7000) << QPoint(0, 450);
-        QTest::newRow("only wider, beside a left panel") << QRect(600, 0, 9000, 7200) << QSize(9300, 3600)
-                                                         << QPoint(600, 0);
+        QTest::newRow("only wider, beside a left panel")
+            << QRect(600, 0, 9000, 7200) << QSize(9300, 3600) << QPoint(600, 0);
     }
     void windowLargerThanTheScreenStartsAtItsTopLeftCorner() {
         QFETCH(QRect, area);

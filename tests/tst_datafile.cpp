@@ -652,9 +652,11 @@ private Q_SLOTS:
     void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame_data() {
         QTest::addColumn<QString>("lock");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder with files in it") << "fullFolder" << "同じ名前のフォルダーがあり、中にファイルがあります。";
+        QTest::newRow("a folder with files in it") << "fullFolder"
+                                                   << "同じ名前のフォルダーがあり、中にファイルがあります。";
         QTest::newRow("another user's, unreadable, in a read-only folder")
-            << "otherUser" << "このフォルダーまたはファイルを使う権限がありません。";
+            << "otherUser"
+            << "このフォルダーまたはファイルを使う権限がありません。";
     }
     void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame() {
         QFETCH(QString, lock);

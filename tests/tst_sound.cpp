@@ -71,7 +71,8 @@ QUrl inWorkingFolder(const QString &name) {
 // lists them; -1 when it cannot be asked.
 int serverStreams() {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
         return -1;
     const QByteArray lines = pactl.readAllStandardOutput().trimmed();
@@ -284,11 +285,12 @@ private:
         qunsetenv("PULSE_SERVER");
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         server_.setStandardOutputFile(QProcess::nullDevice());
-        server_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm"),
-                                   QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=error"),
-                                   QStringLiteral("-L"), QStringLiteral("module-null-sink"), QStringLiteral("-L"),
-                                   QStringLiteral("module-native-protocol-unix auth-anonymous=1")});
+        server_.start(pulseaudio,
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                       QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm"),
+                       QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=error"),
+                       QStringLiteral("-L"), QStringLiteral("module-null-sink"), QStringLiteral("-L"),
+                       QStringLiteral("module-native-protocol-unix auth-anonymous=1")});
         if (!server_.waitForStarted(5000)) return;
         QElapsedTimer waited;
         waited.start();

@@ -1,7 +1,7 @@
 #include "fakeplatform.h"
+#include "fight/form1.h"
 #include "game/tovek1.h"
 #include "rankingfixture.h"
-#include "fight/form1.h"
 #include "screens/form7.h"
 #include "ui/qtplatform.h"
 

@@ -147,8 +147,7 @@ SoundPlayer::~SoundPlayer() {
         Qt::QueuedConnection);
     // A sound thread stuck on a sound server that does not answer is left to
     // the end of the process rather than waited for.
-    if (thread_->wait(QDeadlineTimer(1000)))
-        delete thread_;
+    if (thread_->wait(QDeadlineTimer(1000))) delete thread_;
 }
 
 QUrl SoundPlayer::defaultSound() {
