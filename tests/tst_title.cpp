@@ -25,6 +25,19 @@ const QString dataFilePrompt =
     QStringLiteral("このコマンドを実行すると今までに作成したデータファイルを上書きして新しい"
                    "ファイルを作成します。よろしいですね？");
 
+// A game ends with Rio in fifth place of the earned ranking; the save fails on
+// a full disk (still full while the result lives) and the player goes on.
+std::unique_ptr<FullDisk> rankingWaitsToBeWritten(FakePlatform &fake) {
+    writeRankingFile(earnedFile);
+    TOVEK1::ResetState();
+    TOVEK1::LoadDataFile();
+    TOVEK1::StaffName[5] = QStringLiteral("Rio");
+    auto disk = std::make_unique<FullDisk>();
+    fake.messageBoxAnswers = {ui::mb::Cancel};
+    TOVEK1::SaveDataFile();
+    return disk;
+}
+
 void pressKey(QWidget *w, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
@@ -120,14 +133,7 @@ private Q_SLOTS:
         QFETCH(QString, way);
         QFETCH(bool, diskStillFull);
         FakePlatform fake;
-        QVERIFY(writeRankingFile(earnedFile));
-        TOVEK1::ResetState();
-        TOVEK1::LoadDataFile();
-        // A game ends with Rio in fifth place; the save fails and the player goes on.
-        TOVEK1::StaffName[5] = QStringLiteral("Rio");
-        auto disk = std::make_unique<FullDisk>();
-        fake.messageBoxAnswers = {ui::mb::Cancel};
-        TOVEK1::SaveDataFile();
+        auto disk = rankingWaitsToBeWritten(fake);
         QCOMPARE(fake.messageBoxes.size(), 1);
         if (!diskStillFull) disk.reset();
 
@@ -227,14 +233,7 @@ private Q_SLOTS:
         QFETCH(QString, firstOpponent);
         QFETCH(int, boxes);
         FakePlatform fake;
-        QVERIFY(writeRankingFile(earnedFile));
-        TOVEK1::ResetState();
-        TOVEK1::LoadDataFile();
-        // A game ends with Rio in fifth place; the save fails and the player goes on.
-        TOVEK1::StaffName[5] = QStringLiteral("Rio");
-        auto disk = std::make_unique<FullDisk>();
-        fake.messageBoxAnswers = {ui::mb::Cancel};
-        TOVEK1::SaveDataFile();
+        auto disk = rankingWaitsToBeWritten(fake);
         QCOMPARE(fake.messageBoxes.size(), 1);
         if (!diskStillFull) disk.reset();
 
