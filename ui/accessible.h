@@ -1,0 +1,23 @@
+#pragma once
+// What assistive technology (a screen reader, over AT-SPI) reads from the
+// controls we draw ourselves. Qt's own widgets (buttons, menus, boxes) are
+// accessible already; these interfaces add our windows, labels, images,
+// picture boxes and lines. Nothing drawn changes.
+//
+// - A window reads as a frame, or as a dialog when its definition says so, named
+//   by its caption. A dialog's description is the text of its labels in reading
+//   order, which a screen reader speaks when the dialog opens.
+// - A label reads as static text: its caption as name (unless it was given an
+//   accessible name) and as text. A label made a gauge reads as a value control.
+// - An image reads as a picture named by its accessible name; without one it is
+//   decoration, and says nothing.
+// - A picture box reads as a panel named by its accessible name.
+// - Controls are read in reading order (rows top to bottom, each left to right,
+//   as laid out), not in the order they are drawn.
+
+namespace ui {
+
+// Registers the interfaces with Qt; call once, when the application is set up.
+void installAccessibility();
+
+} // namespace ui
