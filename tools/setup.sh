@@ -20,7 +20,7 @@ game_packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
 )
 test_packages=(
-  libgif-dev
+  libgif-dev qt6-base-private-dev
   xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
