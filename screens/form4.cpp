@@ -3,6 +3,8 @@
 #include "game/tovek1.h"
 #include "screens/form2.h"
 
+#include <QAccessible>
+
 namespace {
 
 // A pattern is complete at this many moves; only clearing allows more.
@@ -173,4 +175,7 @@ void Form4::tellPattern(int moves, const QString &chain) {
     label(QStringLiteral("Label2")).setAccessibleName(told);
     for (ui::Button *b : findChildren<ui::Button *>())
         b->setAccessibleDescription(told);
+    // The window reads as a dialog, described by its labels: that changed too.
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
