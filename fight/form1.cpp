@@ -2,6 +2,7 @@
 
 #include "fight/engine.h"
 #include "game/tovek1.h"
+#include "ui/accessible.h"
 #include "ui/platform.h"
 
 namespace {
@@ -152,6 +153,7 @@ void Form1::Picture1_KeyPress(int KeyAscii) {
 }
 
 void Form1::tellFighters() {
+    pictureBox(QStringLiteral("Picture1")).setAccessibleName(tr("試合の様子"));
     for (int side = 0; side < 2; ++side)
         scale(side).setAccessibleName(tr("%1のエネルギー").arg(nameLabel(side).caption()));
     playerPortrait().setAccessibleName(nameLabel(0).caption());
@@ -171,7 +173,7 @@ void Form1::tellExchange(int attacker, int attack, int defence, int energyLeft) 
                                    .arg(attackerName, attackName, defenderName, QString::number(energyLeft))
                              : tr("%1の%2！ %3が%4で止めた。")
                                    .arg(attackerName, attackName, defenderName, tr(DefenceMoves[defence]));
-    pictureBox(QStringLiteral("Picture1")).setAccessibleName(told);
+    ui::announce(this, told);
 }
 
 void Form1::tellResult(Result result) {
@@ -188,5 +190,5 @@ void Form1::tellResult(Result result) {
         told = tr("%1の勝ち！ １位の%2を倒して、ついに正社員！").arg(player, opponent);
         break;
     }
-    pictureBox(QStringLiteral("Picture1")).setAccessibleName(told);
+    ui::announce(this, told);
 }

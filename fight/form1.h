@@ -17,11 +17,11 @@ public:
     ui::Label &scale(int side) const { return label(QStringLiteral("Label1"), side); }
     ui::Image &marker(int side) const { return image(QStringLiteral("Image3"), side); }
 
-    // For assistive technology only; nothing drawn changes. The portraits' frame,
-    // which has the focus, is named by what just happened, so that a screen
-    // reader speaks every exchange and the result; the names are those of the
-    // name labels.
-    // Names the portraits and the energy scales after the fighters.
+    // For assistive technology only; nothing drawn changes. A screen reader is
+    // told every exchange and the result as they show; the fighters' names are
+    // those of the name labels.
+    // Names the portraits' frame (which has the focus), the portraits and the
+    // energy scales after the fighters.
     void tellFighters();
     // Side's energy: its scale reads as a gauge from 0 to 10.
     void tellEnergy(int side, int energy);

@@ -2,8 +2,7 @@
 
 #include "game/tovek1.h"
 #include "screens/form2.h"
-
-#include <QAccessible>
+#include "ui/accessible.h"
 
 namespace {
 
@@ -146,6 +145,7 @@ void Form4::Command1_Click(int Index) {
             button(QStringLiteral("Command1"), i).setEnabled(false);
     }
     tellPattern(int(EntryPattern.size()), EntryDisplay.chopped(1));
+    ui::announce(this, label(QStringLiteral("Label2")).accessibleName());
 }
 
 void Form4::Command2_Click() {
@@ -161,6 +161,7 @@ void Form4::Command3_Click() {
     for (int i = 0; i < 3; ++i)
         button(QStringLiteral("Command1"), i).setEnabled(true);
     tellPattern(0, QString());
+    ui::announce(this, label(QStringLiteral("Label2")).accessibleName());
 }
 
 void Form4::tellPattern(int moves, const QString &chain) {
@@ -173,9 +174,4 @@ void Form4::tellPattern(int moves, const QString &chain) {
         told = tr("%1手、もういっぱい：%2").arg(QString::number(moves), chain);
     // The display shows the chain twice: it is read once, with the count.
     label(QStringLiteral("Label2")).setAccessibleName(told);
-    for (ui::Button *b : findChildren<ui::Button *>())
-        b->setAccessibleDescription(told);
-    // The window reads as a dialog, described by its labels: that changed too.
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
 }

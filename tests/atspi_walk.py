@@ -8,6 +8,7 @@ screen it reads the window the way a screen reader walks it and checks what a
 player needs; it prints the walk, and exits non-zero at the first thing missing.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -17,6 +18,9 @@ from gi.repository import GLib
 
 NAME = "Aki"
 SHOWING = pyatspi.STATE_SHOWING
+# Seconds to wait on each screen before the keys, as a listening player does
+# (for a screen reader running alongside, which speaks each screen first).
+PAUSE = float(os.environ.get("ATSPI_WALK_PAUSE", "0"))
 
 
 def say(*words):
@@ -33,6 +37,7 @@ def expect(condition, what):
 
 
 def key(*keys):
+    time.sleep(PAUSE)
     subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
 
 
@@ -109,7 +114,7 @@ class Walk:
         try:
             source = event.source
             self.events.append((time.monotonic(), event.type, source.getRoleName(), source.name,
-                                event.any_data))
+                                event.detail1))
         except Exception:  # the object may be gone already
             pass
 
@@ -158,6 +163,7 @@ class Walk:
         if not self.window("名前入力"):
             return
         activate("名前入力")
+        time.sleep(PAUSE)
         subprocess.run(["xdotool", "type", "--delay", "40", NAME], check=True)
         key("Return")
         self.phase = "攻撃パターンを入力してください。"
@@ -180,19 +186,21 @@ class Walk:
             key("Tab", "Tab", "Tab", "space")  # 決 定 with nothing entered
             self.step = self.await_announcement
 
+    def announced(self, since):
+        return [e[3] for e in self.events[since:]
+                if e[1].startswith("object:state-changed:showing") and e[2] == "notification" and e[4] == 1]
+
     def await_one_move(self):
-        # The display is renamed, and so a screen reader is told, as the move is entered.
+        # The pattern so far is announced as the move is entered.
         w = self.window("パターン入力")
-        told = [e for e in self.events[self.mark:] if e[1].endswith("accessible-name") and e[3] == "1手：パイ投げ"]
+        told = self.announced(self.mark)
         if not told:
             return
         lines, nodes = read(w, "pattern entry, one move")
+        expect(told == ["1手：パイ投げ"], f"pattern entry: announced {told}")
         expect(any("label «1手：パイ投げ»" in line for line in lines), "pattern entry: the pattern so far")
         expect(any("image «パイ投げ»" in line for line in lines), "pattern entry: the move's picture")
-        focused = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSED)]
-        expect(focused and focused[0].description == "1手：パイ投げ",
-               "pattern entry: the focused button does not tell the pattern")
-        say("   told: " + ", ".join(f"{e[2]} «{e[3]}»" for e in told))
+        say("   announced: " + " / ".join(told))
         key("Tab", "Tab", "Tab", "space")  # 決 定
         self.phase = "守備パターンを入力してください。"
         self.step = self.await_defence
@@ -251,15 +259,14 @@ class Walk:
         expect(player and player[0] == 10 and player[-1] == 0, "fight: the player's gauge did not fall to 0")
         expect(opponent and opponent[0] == 10 and opponent[-1] == 3, "fight: the opponent's gauge did not fall to 3")
         expect(len(player) > 5, "fight: the gauge was read only at a few values")
-        told = [e for e in self.events[self.fight_started:]
-                if e[1].endswith("accessible-name") and e[2] == "panel"]
-        say("--- the fight as it was told (focused panel)")
-        for e in told:
-            say("   " + e[3])
+        told = self.announced(self.fight_started)
+        say("--- the fight as it was announced")
+        for text in told:
+            say("   " + text)
         values = [e for e in self.events[self.fight_started:] if e[1].endswith("accessible-value")]
         expect(len(told) == 20, f"fight: {len(told)} exchanges and results told, not 19 + 1")
-        expect(told[0][3] == f"Zovaduのコーヒーかけ！ {NAME}に命中、残り9。", "fight: the first exchange")
-        expect(told[-1][3] == f"Zovaduの勝ち！ {NAME}は負けてしまった……", "fight: the result")
+        expect(told[0] == f"Zovaduのコーヒーかけ！ {NAME}に命中、残り9。", "fight: the first exchange")
+        expect(told[-1] == f"Zovaduの勝ち！ {NAME}は負けてしまった……", "fight: the result")
         expect(len(values) >= 10 + 7, f"fight: only {len(values)} value changes told")
         self.step = self.await_ranking
 
@@ -286,8 +293,8 @@ class Walk:
 
 def main():
     walk_ = Walk()
-    for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
-                 "object:property-change:accessible-value", "focus:"):
+    for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value",
+                 "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(walk_.on_event, kind)
     GLib.timeout_add(100, walk_.tick)
     pyatspi.Registry.start()

@@ -46,6 +46,8 @@ QString roleWord(QAccessible::Role role) {
         return QStringLiteral("menu bar");
     case QAccessible::Client:
         return QStringLiteral("filler");
+    case QAccessible::Notification:
+        return QStringLiteral("notification");
     default:
         return QStringLiteral("role %1").arg(int(role));
     }
@@ -313,16 +315,17 @@ private Q_SLOTS:
                  << "button ｷｬﾝｾﾙ"
                  << "label パターン"
                  << "label " + pattern;
+        if (!presses.isEmpty()) expected << "notification " + pattern; // the last one announced
         QCOMPARE(reading, expected);
         // A screen reader speaks a dialog's description when it opens: the prompt first.
         QVERIFY2(description.startsWith(prompt), qPrintable(description));
         if (presses.isEmpty()) return;
-        // Told as it changed: on the display and on the button that has the focus.
+        // Told as it changed: announced after every press, and the display renamed.
         told = whilePressing;
         QCOMPARE(toldOf(QStringLiteral("Label2"), QAccessible::NameChanged).last().text, pattern);
-        const QString pressed = presses.back() == u'c' ? QStringLiteral("Command3")
-                                                        : QStringLiteral("Command1(%1)").arg(presses.back());
-        QCOMPARE(toldOf(pressed, QAccessible::DescriptionChanged).last().text, pattern);
+        const QList<Told> announced = toldOf(QStringLiteral("announcement"), QAccessible::ObjectShow);
+        QCOMPARE(announced.size(), presses.size());
+        QCOMPARE(announced.last().text, pattern);
         if (!picture.isEmpty())
             QCOMPARE(toldOf(QStringLiteral("Image1"), QAccessible::NameChanged).last().text, picture);
     }
@@ -393,7 +396,7 @@ private Q_SLOTS:
         QCOMPARE(announcement, expectedAnnouncement);
         QCOMPARE(dialogText, QStringLiteral("ロズ ミカ VS Stage：渋谷店"));
         const QStringList expectedFight = {"frame ロズ VS ミカ",
-                                           "panel " + firstExchanges[0],
+                                           "panel 試合の様子",
                                            "picture ロズ",
                                            "picture ミカ",
                                            "label ロズ",
@@ -402,12 +405,13 @@ private Q_SLOTS:
                                            "label Energy",
                                            "label ミカ",
                                            "picture",
-                                           "gauge ミカのエネルギー = 10"};
+                                           "gauge ミカのエネルギー = 10",
+                                           "notification " + firstExchanges[0]};
         QCOMPARE(fight, expectedFight);
-        QCOMPARE(focused, firstExchanges[0]); // the portraits' frame has the focus
+        QCOMPARE(focused, QStringLiteral("試合の様子")); // the portraits' frame has the focus
 
-        // Every exchange is told as its pictures show, and the result when it falls.
-        const QList<Told> exchanges = toldOf(QStringLiteral("Picture1"), QAccessible::NameChanged);
+        // Every exchange is announced as its pictures show, and the result when it falls.
+        const QList<Told> exchanges = toldOf(QStringLiteral("announcement"), QAccessible::ObjectShow);
         QCOMPARE(textsOf(exchanges.mid(0, 2)), firstExchanges);
         QCOMPARE(exchanges[0].at, Start + 3);
         QCOMPARE(exchanges[1].at, Start + 5);

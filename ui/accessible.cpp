@@ -9,6 +9,19 @@ namespace ui {
 
 namespace {
 
+// The notification of announce(): shown again for every text.
+class Notice : public QWidget {
+    Q_OBJECT
+public:
+    explicit Notice(QWidget *window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1); // transparent: a child paints nothing of its own
+        hide();
+    }
+};
+
 // The name of a label as assistive technology reads it: its accessible name if
 // it was given one, else its caption.
 QString labelName(const Label *label) {
@@ -160,10 +173,21 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
     if (auto *box = qobject_cast<PictureBox *>(object)) return new QAccessibleWidget(box, QAccessible::Pane);
     // A stroke of a drawing: decoration.
     if (auto *line = qobject_cast<Line *>(object)) return new QAccessibleWidget(line, QAccessible::Graphic);
+    if (auto *notice = qobject_cast<Notice *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
 } // namespace
+
+void announce(QWidget *window, const QString &text) {
+    auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice) notice = new Notice(window);
+    // Assistive technology is told a notification as it appears.
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+}
 
 void installAccessibility() {
     static bool installed = false;
@@ -173,3 +197,5 @@ void installAccessibility() {
 }
 
 } // namespace ui
+
+#include "accessible.moc"

@@ -15,9 +15,20 @@
 // - Controls are read in reading order (rows top to bottom, each left to right,
 //   as laid out), not in the order they are drawn.
 
+class QString;
+class QWidget;
+
 namespace ui {
 
 // Registers the interfaces with Qt; call once, when the application is set up.
 void installAccessibility();
+
+// Has a screen reader speak `text` now, wherever the focus is: a notification
+// appears in `window` (for assistive technology only: it draws nothing and
+// takes no input) and keeps the text until the next one. For what happens by
+// itself, such as the exchanges of a fight: a change of name or description
+// is spoken only on the focused object, and Qt 6.4's bridge sends such changes
+// in a form Orca cannot speak.
+void announce(QWidget *window, const QString &text);
 
 } // namespace ui
