@@ -166,7 +166,8 @@ void Form1::tellEnergy(int side, int energy) {
 
 void Form1::tellExchange(int attacker, int attack, int defence, int energyLeft) {
     const fight::Exchange exchange{attack, defence};
-    const QString attackerName = nameLabel(attacker).caption(), defenderName = nameLabel(1 - attacker).caption();
+    const QString attackerName = nameLabel(attacker).caption();
+    const QString defenderName = nameLabel(1 - attacker).caption();
     const QString attackName = tr(AttackMoves[attack]);
     const QString told = exchange.hits()
                              ? tr("%1の%2！ %3に命中、残り%4。")

@@ -16,9 +16,9 @@
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <memory>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#include <memory>
 
 using namespace TOVEK1;
 
@@ -83,20 +83,23 @@ QAccessibleInterface *access(QObject *object) {
 // Every event told to assistive technology, as it came.
 struct Told {
     QAccessible::Event type;
-    QString object;  // its object name
-    QString text;    // the object's name then (its description for a description change)
-    QVariant value;  // a value change's value
-    double at;       // on the virtual clock
+    QString object; // its object name
+    QString text;   // the object's name then (its description for a description change)
+    QVariant value; // a value change's value
+    double at;      // on the virtual clock
 };
 QList<Told> told;
 const FakePlatform *virtualClock = nullptr;
 
 void record(QAccessibleEvent *event) {
-    Told t{event->type(), event->object() ? event->object()->objectName() : QString(), {}, {},
+    Told t{event->type(),
+           event->object() ? event->object()->objectName() : QString(),
+           {},
+           {},
            virtualClock ? virtualClock->now : 0};
     if (QAccessibleInterface *iface = event->accessibleInterface())
         t.text = iface->text(event->type() == QAccessible::DescriptionChanged ? QAccessible::Description
-                                                                               : QAccessible::Name);
+                                                                              : QAccessible::Name);
     if (event->type() == QAccessible::ValueChanged)
         t.value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
     told.append(t);
@@ -131,9 +134,11 @@ void unloadAll() {
 }
 
 void pressKey(QWidget *w, Qt::Key key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                    key == Qt::Key_Space ? QStringLiteral(" ") : QString());
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier,
+                      key == Qt::Key_Space ? QStringLiteral(" ") : QString());
     QApplication::sendEvent(w, &release);
 }
 
@@ -260,13 +265,14 @@ private Q_SLOTS:
     }
 
     void patternEntryTellsThePatternSoFar_data() {
-        QTest::addColumn<int>("phase"); // EntryMode: 1 attack, 0 defence
+        QTest::addColumn<int>("phase");       // EntryMode: 1 attack, 0 defence
         QTest::addColumn<QString>("presses"); // move digits; c clears
         QTest::addColumn<QString>("pattern"); // as the display and every button read it
         QTest::addColumn<QString>("picture");
         const QString empty = QStringLiteral("パターンはまだ空っぽです。");
         QTest::newRow("attack, nothing yet") << 1 << "" << empty << "";
-        QTest::newRow("attack, two moves") << 1 << "10" << "2手：コーヒーかけ→パイ投げ"
+        QTest::newRow("attack, two moves") << 1 << "10"
+                                           << "2手：コーヒーかけ→パイ投げ"
                                            << "パイ投げ";
         QTest::newRow("attack, cleared") << 1 << "12c" << empty << "ひざ蹴り";
         QTest::newRow("attack, full")
@@ -281,8 +287,8 @@ private Q_SLOTS:
         QFETCH(QString, presses);
         QFETCH(QString, pattern);
         QFETCH(QString, picture);
-        const QString prompt =
-            phase == 1 ? QStringLiteral("攻撃パターンを入力してください。") : QStringLiteral("守備パターンを入力してください。");
+        const QString prompt = phase == 1 ? QStringLiteral("攻撃パターンを入力してください。")
+                                          : QStringLiteral("守備パターンを入力してください。");
         QStringList reading;
         QString description;
         QList<Told> whilePressing;
@@ -308,7 +314,8 @@ private Q_SLOTS:
 
         const QStringList moves = phase == 1 ? QStringList{"パイ投げ", "コーヒーかけ", "ひざ蹴り"}
                                              : QStringList{"おぼん", "コーヒーカップ", "キャイーン"};
-        QStringList expected = {"dialog パターン入力", "label " + prompt, picture.isEmpty() ? "picture" : "picture " + picture};
+        QStringList expected = {"dialog パターン入力", "label " + prompt,
+                                picture.isEmpty() ? "picture" : "picture " + picture};
         for (const QString &move : moves)
             expected << "button " + move;
         expected << "button 決 定"
@@ -354,12 +361,12 @@ private Q_SLOTS:
                                             "ロズのパイ投げ！ ミカに命中、残り9。"}
                              << "ロズの勝ち！ ミカを倒した！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
                              << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
-        QTest::newRow("final victory") << 1 << "0"
-                                       << "1"
-                                       << QStringList{"ミカのパイ投げ！ ロズがおぼんで止めた。",
-                                                      "ロズのパイ投げ！ ミカに命中、残り9。"}
-                                       << "ロズの勝ち！ １位のミカを倒して、ついに正社員！" << 3 + 10 * 3.0 << 20
-                                       << QList<int>{10} << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("final victory")
+            << 1 << "0"
+            << "1"
+            << QStringList{"ミカのパイ投げ！ ロズがおぼんで止めた。", "ロズのパイ投げ！ ミカに命中、残り9。"}
+            << "ロズの勝ち！ １位のミカを倒して、ついに正社員！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
+            << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     }
     void announcementAndFightCanBeFollowed() {
         QFETCH(int, stage);
@@ -386,12 +393,13 @@ private Q_SLOTS:
         });
         fake->at(Start + 3.5, [&] {
             fight = read(&ui::form<Form1>());
-            if (QAccessibleInterface *f = access(&ui::form<Form1>())->focusChild()) focused = f->text(QAccessible::Name);
+            if (QAccessibleInterface *f = access(&ui::form<Form1>())->focusChild())
+                focused = f->text(QAccessible::Name);
         });
         PlayMatch();
 
-        const QStringList expectedAnnouncement = {"dialog 試合開始！", "picture",  "picture",
-                                                  "label ロズ",        "label ミカ", "label VS",
+        const QStringList expectedAnnouncement = {"dialog 試合開始！",  "picture",    "picture",
+                                                  "label ロズ",         "label ミカ", "label VS",
                                                   "label Stage：渋谷店"};
         QCOMPARE(announcement, expectedAnnouncement);
         QCOMPARE(dialogText, QStringLiteral("ロズ ミカ VS Stage：渋谷店"));
@@ -477,12 +485,13 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(dir.path()));
         // Start; attack パイ投げ, コーヒーかけ; defence キャイーン; OK; End. Each key
         // goes where the focus is.
-        QList<Qt::Key> keys = {Qt::Key_Return,                                                   // title
-                               Qt::Key_Space,  Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab,
-                               Qt::Key_Space,                                                    // attack
-                               Qt::Key_Tab,    Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, // defence
-                               Qt::Key_Space,                                                    // ranking
-                               Qt::Key_Tab,    Qt::Key_Space};                                   // title: End
+        QList<Qt::Key> keys = {
+            Qt::Key_Return, // title
+            Qt::Key_Space,  Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab,
+            Qt::Key_Space,                                                           // attack
+            Qt::Key_Tab,    Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, // defence
+            Qt::Key_Space,                                                           // ranking
+            Qt::Key_Tab,    Qt::Key_Space};                                          // title: End
         QString lostFocus;
         fake->inputBoxAnswers.push_back(QStringLiteral("Kei"));
         fake->onPlayerTurn = [&] {
@@ -504,7 +513,8 @@ private Q_SLOTS:
         QCOMPARE(AttackPattern[0], QStringLiteral("01"));
         QCOMPARE(DefencePattern[0], QStringLiteral("2"));
         // She beat Zovadu and lost to Zoze: fifth place, saved by the ranking's OK.
-        QCOMPARE(saved, DefaultRankingFile.left(DefaultRankingFile.indexOf("12\r\n112200")) + "01\r\n2\r\nKei\r\n");
+        QCOMPARE(saved,
+                 DefaultRankingFile.left(DefaultRankingFile.indexOf("12\r\n112200")) + "01\r\n2\r\nKei\r\n");
     }
 };
 

@@ -46,7 +46,8 @@ QStringList labelTexts(const Client *client) {
 class WindowInterface : public QAccessibleWidget {
 public:
     explicit WindowInterface(Form *form)
-        : QAccessibleWidget(form, form->definition().readAsDialog ? QAccessible::Dialog : QAccessible::Window) {}
+        : QAccessibleWidget(form,
+                            form->definition().readAsDialog ? QAccessible::Dialog : QAccessible::Window) {}
 
     QString text(QAccessible::Text t) const override {
         // A screen reader speaks a dialog's description when the dialog opens.
@@ -131,7 +132,9 @@ public:
         const QRect r = label()->characterRect(offset);
         return r.isNull() ? r : QRect(label()->mapToGlobal(r.topLeft()), r.size());
     }
-    int offsetAtPoint(const QPoint &point) const override { return label()->offsetAt(label()->mapFromGlobal(point)); }
+    int offsetAtPoint(const QPoint &point) const override {
+        return label()->offsetAt(label()->mapFromGlobal(point));
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int *startOffset, int *endOffset) const override {
         *startOffset = 0;
@@ -142,8 +145,12 @@ public:
     // The gauge: read only.
     QVariant currentValue() const override { return label()->gauge() ? label()->gauge()->value : QVariant(); }
     void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return label()->gauge() ? label()->gauge()->maximum : QVariant(); }
-    QVariant minimumValue() const override { return label()->gauge() ? label()->gauge()->minimum : QVariant(); }
+    QVariant maximumValue() const override {
+        return label()->gauge() ? label()->gauge()->maximum : QVariant();
+    }
+    QVariant minimumValue() const override {
+        return label()->gauge() ? label()->gauge()->minimum : QVariant();
+    }
     QVariant minimumStepSize() const override { return 1; }
 
 private:
