@@ -12,6 +12,7 @@
 #include "screens/form6.h"
 #include "screens/form7.h"
 #include "scriptedplayer.h"
+#include "ui/accessible.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
@@ -437,6 +438,21 @@ private Q_SLOTS:
         QCOMPARE(access(&ui::form<Form1>().scale(0))->valueInterface()->currentValue().toInt(),
                  playerEnergy.last());
         QCOMPARE(access(&ui::form<Form1>().scale(1))->valueInterface()->maximumValue().toInt(), 10);
+    }
+
+    void anAnnouncementDrawsNothing() {
+        Form1 &fight = ui::form<Form1>();
+        fight.Show();
+        QCoreApplication::processEvents();
+        const QImage before = fight.grab().toImage();
+        ui::announce(&fight, QStringLiteral("ロズのパイ投げ！ ミカに命中、残り9。"));
+        QCoreApplication::processEvents();
+        QCOMPARE(fight.grab().toImage(), before);
+        QAccessibleInterface *notice = access(fight.findChild<QWidget *>(QStringLiteral("announcement")));
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("ロズのパイ投げ！ ミカに命中、残り9。"));
+        QVERIFY(!notice->state().invisible);
     }
 
     void rankingReadsInOrder_data() {
