@@ -500,14 +500,16 @@ private Q_SLOTS:
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         // Start; attack パイ投げ, コーヒーかけ; defence キャイーン; OK; End. Each key
-        // goes where the focus is.
+        // goes where the focus is. End takes Return: Space clicks on its release,
+        // and the test platform's end then throws through Qt's own key handling,
+        // which leaks what its frames hold.
         QList<Qt::Key> keys = {
             Qt::Key_Return, // title
             Qt::Key_Space,  Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab,
             Qt::Key_Space,                                                           // attack
             Qt::Key_Tab,    Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, // defence
             Qt::Key_Space,                                                           // ranking
-            Qt::Key_Tab,    Qt::Key_Space};                                          // title: End
+            Qt::Key_Tab,    Qt::Key_Return};                                         // title: End
         QString lostFocus;
         fake->inputBoxAnswers.push_back(QStringLiteral("Kei"));
         fake->onPlayerTurn = [&] {
