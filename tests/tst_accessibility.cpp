@@ -505,11 +505,11 @@ private Q_SLOTS:
         // which leaks what its frames hold.
         QList<Qt::Key> keys = {
             Qt::Key_Return, // title
-            Qt::Key_Space,  Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab,
-            Qt::Key_Space,                                                           // attack
-            Qt::Key_Tab,    Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, // defence
-            Qt::Key_Space,                                                           // ranking
-            Qt::Key_Tab,    Qt::Key_Return};                                         // title: End
+            Qt::Key_Space,  Qt::Key_Tab,   Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab,
+            Qt::Key_Space,                                                            // attack
+            Qt::Key_Tab,    Qt::Key_Tab,   Qt::Key_Space, Qt::Key_Tab, Qt::Key_Space, // defence
+            Qt::Key_Space,                                                            // ranking
+            Qt::Key_Tab,    Qt::Key_Return};                                          // title: End
         QString lostFocus;
         fake->inputBoxAnswers.push_back(QStringLiteral("Kei"));
         fake->onPlayerTurn = [&] {
