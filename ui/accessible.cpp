@@ -188,6 +188,7 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
 } // namespace
 
 void announce(QWidget *window, const QString &text) {
+    if (!QAccessible::isActive()) return; // no one to tell
     auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
     if (!notice) notice = new Notice(window);
     // Assistive technology is told a notification as it appears.

@@ -28,7 +28,8 @@ void installAccessibility();
 // takes no input) and keeps the text until the next one. For what happens by
 // itself, such as the exchanges of a fight: a change of name or description
 // is spoken only on the focused object, and Qt 6.4's bridge sends such changes
-// in a form Orca cannot speak.
+// in a form Orca cannot speak. Does nothing while no assistive technology
+// listens.
 void announce(QWidget *window, const QString &text);
 
 } // namespace ui

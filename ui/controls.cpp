@@ -149,6 +149,8 @@ void Label::setCaption(const QString &text) {
     const QString old = caption_;
     caption_ = text;
     update();
+    // Without assistive technology listening, no interface is made for nothing.
+    if (!QAccessible::isActive()) return;
     if (accessibleName().isEmpty()) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
@@ -160,7 +162,7 @@ void Label::setCaption(const QString &text) {
 void Label::setGauge(Gauge gauge) {
     const bool changed = !gauge_ || gauge_->value != gauge.value;
     gauge_ = gauge;
-    if (changed) {
+    if (changed && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, gauge.value);
         QAccessible::updateAccessibility(&event);
     }
