@@ -1,11 +1,21 @@
 #include "fight/form1.h"
 
+#include "fight/engine.h"
 #include "game/tovek1.h"
+#include "ui/accessible.h"
 #include "ui/platform.h"
 
 namespace {
 
 const QString Scale = QStringLiteral("０１２３４５６７８９10");
+
+// The moves by digit, as the pattern entry names them.
+const char *const AttackMoves[] = {QT_TRANSLATE_NOOP("Form1", "パイ投げ"),
+                                   QT_TRANSLATE_NOOP("Form1", "コーヒーかけ"),
+                                   QT_TRANSLATE_NOOP("Form1", "ひざ蹴り")};
+const char *const DefenceMoves[] = {QT_TRANSLATE_NOOP("Form1", "おぼん"),
+                                    QT_TRANSLATE_NOOP("Form1", "コーヒーカップ"),
+                                    QT_TRANSLATE_NOOP("Form1", "キャイーン")};
 
 } // namespace
 
@@ -140,4 +150,46 @@ void Form1::Form_QueryUnload(std::int16_t &Cancel, std::int16_t UnloadMode) {
 
 void Form1::Picture1_KeyPress(int KeyAscii) {
     if (KeyAscii == u'~') TOVEK1::TildeHit = TOVEK1::True;
+}
+
+void Form1::tellFighters() {
+    pictureBox(QStringLiteral("Picture1")).setAccessibleName(tr("試合の様子"));
+    for (int side = 0; side < 2; ++side)
+        scale(side).setAccessibleName(tr("%1のエネルギー").arg(nameLabel(side).caption()));
+    playerPortrait().setAccessibleName(nameLabel(0).caption());
+    opponentPortrait().setAccessibleName(nameLabel(1).caption());
+}
+
+void Form1::tellEnergy(int side, int energy) {
+    scale(side).setGauge({energy, 0, fight::FullEnergy});
+}
+
+void Form1::tellExchange(int attacker, int attack, int defence, int energyLeft) {
+    const fight::Exchange exchange{attack, defence};
+    const QString attackerName = nameLabel(attacker).caption();
+    const QString defenderName = nameLabel(1 - attacker).caption();
+    const QString attackName = tr(AttackMoves[attack]);
+    const QString told = exchange.hits()
+                             ? tr("%1の%2！ %3に命中、残り%4。")
+                                   .arg(attackerName, attackName, defenderName, QString::number(energyLeft))
+                             : tr("%1の%2！ %3が%4で止めた。")
+                                   .arg(attackerName, attackName, defenderName, tr(DefenceMoves[defence]));
+    ui::announce(this, told);
+}
+
+void Form1::tellResult(Result result) {
+    const QString player = nameLabel(0).caption(), opponent = nameLabel(1).caption();
+    QString told;
+    switch (result) {
+    case Lost:
+        told = tr("%1の勝ち！ %2は負けてしまった……").arg(opponent, player);
+        break;
+    case Won:
+        told = tr("%1の勝ち！ %2を倒した！").arg(player, opponent);
+        break;
+    case FinalVictory:
+        told = tr("%1の勝ち！ １位の%2を倒して、ついに正社員！").arg(player, opponent);
+        break;
+    }
+    ui::announce(this, told);
 }

@@ -17,6 +17,20 @@ public:
     ui::Label &scale(int side) const { return label(QStringLiteral("Label1"), side); }
     ui::Image &marker(int side) const { return image(QStringLiteral("Image3"), side); }
 
+    // For assistive technology only; nothing drawn changes. A screen reader is
+    // told every exchange and the result as they show; the fighters' names are
+    // those of the name labels.
+    // Names the portraits' frame (which has the focus), the portraits and the
+    // energy scales after the fighters.
+    void tellFighters();
+    // Side's energy: its scale reads as a gauge from 0 to 10.
+    void tellEnergy(int side, int energy);
+    // An exchange in which side `attacker` attacks with move `attack` and the
+    // other defends with `defence`; on a hit, the defender has `energyLeft`.
+    void tellExchange(int attacker, int attack, int defence, int energyLeft);
+    enum Result { Lost, Won, FinalVictory };
+    void tellResult(Result result);
+
 protected:
     void Form_Load() override;
     void Form_QueryUnload(std::int16_t &Cancel, std::int16_t UnloadMode) override;

@@ -87,6 +87,7 @@ ui::FormDef form5Definition() {
                  .picture = heart,
                  .stretch = true},
             },
+        .readAsDialog = true,
     };
 }
 

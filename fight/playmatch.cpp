@@ -29,6 +29,7 @@ void placeMarker(int side, int energy) {
     const float left = fight::markerLeft(float(scale.Left()), float(scale.Width()), energy);
     f.marker(side).setLeft(int(std::lround(left)));
     f.marker(side).setTop(scale.Top());
+    ui::form<Form1>().tellEnergy(side, energy);
 }
 
 } // namespace
@@ -57,12 +58,14 @@ void PlayMatch() {
     placeMarker(1, match.OpponentEnergy);
     ui::form<Form1>().nameLabel(0).setCaption(StaffName[0]);
     ui::form<Form1>().nameLabel(1).setCaption(StaffName[Stage]);
+    ui::form<Form1>().tellFighters();
 
     while (match.goesOn()) {
         const fight::Exchange incoming = match.opponentAttacks();
         ui::form<Form1>().playerPortrait().setPicture(regularPicture(PlayerDefends + incoming.defence));
         ui::form<Form1>().opponentPortrait().setPicture(opponentPicture(OpponentAttacks + incoming.attack));
         if (incoming.hits()) ui::form<Form1>().playerPortrait().setPicture(regularPicture(PlayerIsHit));
+        ui::form<Form1>().tellExchange(1, incoming.attack, incoming.defence, match.PlayerEnergy);
         WaitSeconds(2);
         match.opponentAttackDone();
         placeMarker(0, match.PlayerEnergy);
@@ -74,6 +77,7 @@ void PlayMatch() {
                 opponentPicture(OpponentDefends + outgoing.defence));
             if (outgoing.hits())
                 ui::form<Form1>().opponentPortrait().setPicture(opponentPicture(OpponentIsHit));
+            ui::form<Form1>().tellExchange(0, outgoing.attack, outgoing.defence, match.OpponentEnergy);
             WaitSeconds(1);
             match.playerAttackDone();
             placeMarker(1, match.OpponentEnergy);
@@ -88,6 +92,7 @@ void PlayMatch() {
     if (match.PlayerEnergy == 0) {
         ui::form<Form1>().playerPortrait().setPicture(regularPicture(PlayerLoses));
         ui::form<Form1>().opponentPortrait().setPicture(opponentPicture(OpponentWins));
+        ui::form<Form1>().tellResult(Form1::Lost);
         MatchContinue = False;
         return;
     }
@@ -95,6 +100,7 @@ void PlayMatch() {
     ui::form<Form1>().playerPortrait().setPicture(regularPicture(PlayerWins));
     ui::form<Form1>().opponentPortrait().setPicture(opponentPicture(OpponentLoses));
     Stage = Stage - 1;
+    ui::form<Form1>().tellResult(Stage >= 1 ? Form1::Won : Form1::FinalVictory);
     if (Stage >= 1) return;
 
     // The first place is beaten: the player poses in turn as winner and as the

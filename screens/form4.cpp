@@ -2,6 +2,7 @@
 
 #include "game/tovek1.h"
 #include "screens/form2.h"
+#include "ui/accessible.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ ui::FormDef form4Definition() {
                  .border = true,
                  .stretch = true},
             },
+        .readAsDialog = true,
     };
 }
 
@@ -127,6 +129,7 @@ void Form4::Form_Load() {
     image(QStringLiteral("Image1"))
         .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3).picture());
     image(QStringLiteral("Image1")).setPicture(QImage());
+    tellPattern(0, QString());
 }
 
 void Form4::Command1_Click(int Index) {
@@ -136,6 +139,7 @@ void Form4::Command1_Click(int Index) {
     label(QStringLiteral("Label2")).setCaption(EntryDisplay + EntryDisplay + QStringLiteral("……"));
     image(QStringLiteral("Image1"))
         .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3 * EntryMode + Index).picture());
+    image(QStringLiteral("Image1")).setAccessibleName(button(QStringLiteral("Command1"), Index).text());
     if (EntryPattern.size() >= MaxMoves) {
         // A disabled button hands the focus on down the tab order, to 決 定,
         // where one more press of the same key would confirm: the window keeps
@@ -146,6 +150,8 @@ void Form4::Command1_Click(int Index) {
         for (int i = 0; i < 3; ++i)
             button(QStringLiteral("Command1"), i).setEnabled(false);
     }
+    tellPattern(int(EntryPattern.size()), EntryDisplay.chopped(1));
+    ui::announce(this, label(QStringLiteral("Label2")).accessibleName());
 }
 
 void Form4::Command2_Click() {
@@ -160,4 +166,18 @@ void Form4::Command3_Click() {
     label(QStringLiteral("Label2")).setCaption(QString());
     for (int i = 0; i < 3; ++i)
         button(QStringLiteral("Command1"), i).setEnabled(true);
+    tellPattern(0, QString());
+    ui::announce(this, label(QStringLiteral("Label2")).accessibleName());
+}
+
+void Form4::tellPattern(int moves, const QString &chain) {
+    QString told;
+    if (moves == 0)
+        told = tr("パターンはまだ空っぽです。");
+    else if (moves < MaxMoves)
+        told = tr("%1手：%2").arg(QString::number(moves), chain);
+    else
+        told = tr("%1手、もういっぱい：%2").arg(QString::number(moves), chain);
+    // The display shows the chain twice: it is read once, with the count.
+    label(QStringLiteral("Label2")).setAccessibleName(told);
 }

@@ -17,14 +17,18 @@ protected:
 private:
     // Adds move Index (0 to 2): its digit to EntryPattern, its caption and "→" to
     // EntryDisplay, the chain twice and "……" to Label2, and its picture to Image1
-    // (regular picture 3 x EntryMode + Index). The 20th move disables the move
-    // buttons.
+    // (regular picture 3 x EntryMode + Index, named by the caption). The 20th move
+    // disables the move buttons. Announces the pattern so far.
     void Command1_Click(int Index);
     // Confirm: an empty pattern becomes "0", then the window unloads.
     void Command2_Click();
     // Clear: empties the pattern and the display and enables the move buttons
-    // again; the picture of the last move stays.
+    // again; the picture of the last move stays. Announces the empty pattern.
     void Command3_Click();
+    // For assistive technology only: the pattern so far (`moves` moves, their
+    // names joined by "→" in `chain`) names the display, whose name the window's
+    // description holds. A move or a clear also announces it.
+    void tellPattern(int moves, const QString &chain);
 };
 
 ui::FormDef form4Definition();

@@ -19,6 +19,7 @@ ui::FormDef form6Definition() {
         .icon = QStringLiteral(":/assets/cake.ico"),
         .clientWidth = 3795,
         .clientHeight = 4350,
+        .readAsDialog = true,
     };
     def.controls.push_back({.kind = Kind::Label,
                             .name = QStringLiteral("Label1"),

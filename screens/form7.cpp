@@ -89,6 +89,8 @@ ui::FormDef form7Definition() {
 }
 
 Form7::Form7() : ui::Form(form7Definition()) {
+    // The lettering is a picture: a screen reader reads it as the game's name.
+    image(QStringLiteral("Image1")).setAccessibleName(tr("ケレヴァン"));
     connect(&button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(&button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(&menu(QStringLiteral("DatafileMenu")), &QAction::triggered, this,

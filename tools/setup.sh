@@ -20,8 +20,9 @@ game_packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
 )
 test_packages=(
-  libgif-dev
+  libgif-dev qt6-base-private-dev
   xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland
+  dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
 packages=("${game_packages[@]}")

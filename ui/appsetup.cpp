@@ -1,5 +1,6 @@
 #include "ui/appsetup.h"
 
+#include "ui/accessible.h"
 #include "ui/controls.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void preferX11() {
 
 void setUpApplication(QApplication &app) {
     installFontSubstitutions();
+    installAccessibility();
     // The Japanese system's default UI font: ＭＳ Ｐゴシック 9 pt (12 pixels).
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -108,6 +109,26 @@ QTextOption wrappingOption(Align align) {
 
 } // namespace
 
+Client::Client(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("client"));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Client::setReadingOrder(const QList<QWidget *> &controls) {
+    order_.clear();
+    for (QWidget *w : controls)
+        order_.append(w);
+}
+
+QList<QWidget *> Client::readingOrder() const {
+    QList<QWidget *> order;
+    for (const QPointer<QWidget> &w : order_)
+        if (w && w->parentWidget() == this) order.append(w);
+    for (QObject *o : children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !order.contains(w)) order.append(w);
+    return order;
+}
+
 Label::Label(const ControlDef &def, QWidget *parent)
     : QWidget(parent), Placed(this), caption_(def.caption), align_(def.align), transparent_(def.transparent),
       border_(def.border), back_(def.back.value_or(SysWindowBackground)),
@@ -125,25 +146,77 @@ QColor Label::foreColour() const {
 
 void Label::setCaption(const QString &text) {
     if (text == caption_) return;
+    const QString old = caption_;
     caption_ = text;
     update();
+    // Without assistive technology listening, no interface is made for nothing.
+    if (!QAccessible::isActive()) return;
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    QAccessibleTextUpdateEvent changed(this, 0, old, text);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void Label::setGauge(Gauge gauge) {
+    const bool changed = !gauge_ || gauge_->value != gauge.value;
+    gauge_ = gauge;
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, gauge.value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QRect Label::textBox() const {
     return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
-QStringList Label::wrappedLines() const {
-    QTextLayout layout(caption_, font());
+void Label::layOut(QTextLayout &layout) const {
+    layout.setText(caption_);
+    layout.setFont(font());
     layout.setTextOption(wrappingOption(align_));
-    QStringList lines;
+    qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(textBox().width());
-        lines << caption_.mid(line.textStart(), line.textLength());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
     }
     layout.endLayout();
+}
+
+QStringList Label::wrappedLines() const {
+    QTextLayout layout;
+    layOut(layout);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << caption_.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
     return lines;
+}
+
+QRect Label::characterRect(int offset) const {
+    if (offset < 0 || offset >= caption_.size()) return {};
+    QTextLayout layout;
+    layOut(layout);
+    const QTextLine line = layout.lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    const qreal left = line.cursorToX(offset), right = line.cursorToX(offset + 1);
+    const QRectF box(std::min(left, right), line.y(), std::abs(right - left), line.height());
+    return box.translated(textBox().topLeft()).toAlignedRect();
+}
+
+int Label::offsetAt(QPoint point) const {
+    const QPointF inBox = point - textBox().topLeft();
+    QTextLayout layout;
+    layOut(layout);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (inBox.y() < line.y() || inBox.y() >= line.y() + line.height()) continue;
+        const int offset = line.xToCursor(inBox.x(), QTextLine::CursorOnCharacter);
+        return offset < line.textStart() + line.textLength() ? offset : -1;
+    }
+    return -1;
 }
 
 void Label::paintEvent(QPaintEvent *) {
@@ -207,9 +280,7 @@ void Image::paintEvent(QPaintEvent *) {
 
 PictureBox::PictureBox(const ControlDef &def, QWidget *parent)
     : QWidget(parent), Placed(this), back_(def.back.value_or(SysButtonFace)) {
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setFocusPolicy(Qt::NoFocus);
+    client_ = new Client(this);
     applyCommon(this, def);
     client_->setGeometry(rect().adjusted(1, 1, -1, -1));
     setFocusPolicy(Qt::StrongFocus);

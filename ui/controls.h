@@ -6,10 +6,13 @@
 #include "ui/screendef.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -59,11 +62,29 @@ private:
     QWidget *self_;
 };
 
+// The inside of a window or of a picture box, which holds the controls. They are
+// drawn front to back as defined, but read (by assistive technology) in reading
+// order: rows top to bottom, each left to right, as laid out.
+class Client : public QWidget {
+    Q_OBJECT
+public:
+    explicit Client(QWidget *parent);
+    // The child widgets in reading order: those given to setReadingOrder, then any
+    // others in the order they are drawn.
+    QList<QWidget *> readingOrder() const;
+    void setReadingOrder(const QList<QWidget *> &controls);
+
+private:
+    QList<QPointer<QWidget>> order_;
+};
+
 class Label : public QWidget, public Placed {
     Q_OBJECT
 public:
     explicit Label(const ControlDef &def, QWidget *parent);
     QString caption() const { return caption_; }
+    // Sets the caption; a change is told to assistive technology as a text change
+    // (and as a name change unless the label has an accessible name of its own).
     void setCaption(const QString &text);
     Align alignment() const { return align_; }
     bool transparentBackground() const { return transparent_; }
@@ -72,18 +93,35 @@ public:
     QColor foreColour() const;
     // Lines of the caption as wrapped into the box (for tests and layout checks).
     QStringList wrappedLines() const;
+    // Where character `offset` of the caption is drawn, in the label's own
+    // coordinates; an empty rectangle for an offset outside the caption.
+    QRect characterRect(int offset) const;
+    // The offset of the caption character drawn at `point` (label coordinates), or -1.
+    int offsetAt(QPoint point) const;
+
+    // A gauge, for assistive technology only (nothing drawn changes): a label that
+    // is the scale of a quantity reads as a value control from `minimum` to
+    // `maximum`; a new value is told as a value change.
+    struct Gauge {
+        int value, minimum, maximum;
+    };
+    void setGauge(Gauge gauge);
+    std::optional<Gauge> gauge() const { return gauge_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QRect textBox() const;
+    // Lays the caption out as it is drawn, lines placed from the top of the text box.
+    void layOut(QTextLayout &layout) const;
 
     QString caption_;
     Align align_;
     bool transparent_;
     bool border_;
     Colour back_, fore_;
+    std::optional<Gauge> gauge_;
 };
 
 // A push button: Enter or Space while it has the focus clicks it, as a mouse click does.
@@ -129,7 +167,7 @@ class PictureBox : public QWidget, public Placed {
 public:
     explicit PictureBox(const ControlDef &def, QWidget *parent);
     // The inside of the border, which holds the children.
-    QWidget *client() const { return client_; }
+    Client *client() const { return client_; }
     QColor backColour() const;
     // Called with the character code of every key typed while the box has the focus.
     std::function<void(int charCode)> onKeyPress;
@@ -140,7 +178,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *client_;
+    Client *client_;
     Colour back_;
 };
 

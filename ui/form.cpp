@@ -73,8 +73,7 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
         menuHeight = menuBar_->sizeHint().height();
         menuBar_->setGeometry(0, 0, toPixels(def.clientWidth), menuHeight);
     }
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("client"));
+    client_ = new Client(this);
     client_->setGeometry(0, menuHeight, toPixels(def.clientWidth), toPixels(def.clientHeight));
     // Children keep the system colours; only the window's own background changes.
     client_->setPalette(QGuiApplication::palette());
@@ -89,8 +88,13 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
 
     // Build in definition order; the first listed ends on top of its siblings.
     QList<QWidget *> built;
+    struct Placing {
+        QPoint laidOut; // twips: top-left corner, or a line's first end
+        QWidget *control;
+    };
+    QMap<Client *, QList<Placing>> placings;
     for (const ControlDef &c : def.controls) {
-        QWidget *container = client_;
+        Client *container = client_;
         if (!c.container.isEmpty()) container = pictureBox(c.container).client();
         QObject *control = nullptr;
         switch (c.kind) {
@@ -114,10 +118,25 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
             break;
         }
         controls_.insert(key(c.name, c.index), control);
-        if (auto *w = qobject_cast<QWidget *>(control)) built.append(w);
+        if (auto *w = qobject_cast<QWidget *>(control)) {
+            built.append(w);
+            placings[container].append(
+                {c.kind == Kind::Line ? QPoint(c.x1, c.y1) : QPoint(c.left, c.top), w});
+        }
     }
     for (auto it = built.rbegin(); it != built.rend(); ++it)
         (*it)->raise();
+    // Reading order goes by where the definition lays a control out, not where it
+    // stands now: the fight's markers move along their scales.
+    for (auto it = placings.begin(); it != placings.end(); ++it) {
+        std::stable_sort(it->begin(), it->end(), [](const Placing &a, const Placing &b) {
+            return std::pair(a.laidOut.y(), a.laidOut.x()) < std::pair(b.laidOut.y(), b.laidOut.x());
+        });
+        QList<QWidget *> order;
+        for (const Placing &p : std::as_const(*it))
+            order.append(p.control);
+        it.key()->setReadingOrder(order);
+    }
 
     // Tab order: focusable controls by their tab index.
     QList<std::pair<int, QWidget *>> focusable;

@@ -44,7 +44,7 @@ public:
     void setTop(int twips);
 
     // The client area (below the menu bar), which holds the controls.
-    QWidget *client() const { return client_; }
+    Client *client() const { return client_; }
 
     // Controls by name and array index (-1 for a single control). Asking for a
     // control that the definition does not hold is a programming error (aborts).
@@ -107,7 +107,7 @@ private:
     void discard();
 
     FormDef def_;
-    QWidget *client_ = nullptr;
+    Client *client_ = nullptr;
     QMenuBar *menuBar_ = nullptr;
     QMap<QString, QObject *> controls_; // "Name" or "Name(index)"
     QMap<QString, QAction *> menus_;

@@ -83,6 +83,10 @@ struct FormDef {
     int left = 0, top = 0; // stored position, replaced by centring
     std::vector<MenuDef> menus;
     std::vector<ControlDef> controls;
+    // Read by assistive technology as a dialog (else as a frame): a window that
+    // tells or asks something and goes with its own buttons. A screen reader
+    // speaks a dialog's texts when it opens.
+    bool readAsDialog = false;
 };
 
 } // namespace ui

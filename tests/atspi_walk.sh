@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# One whole game of the real game read over AT-SPI, the desktop's accessibility
+# bus, as a screen reader reads it: in a D-Bus session of its own, on a virtual
+# display with a window manager, with Qt's accessibility bridge on. The walk
+# itself (atspi_walk.py) reads every screen, follows a fight to its result and
+# plays with the keyboard alone.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${KELEVAN_ATSPI_SESSION:-}" ]; then
+  exec env KELEVAN_ATSPI_SESSION=1 dbus-run-session -- "$0" "$@"
+fi
+game=$(realpath "$1")
+work=$(mktemp -d)
+source "$here/realgame.sh"
+cleanup() {
+  realgame_cleanup
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+realgame_display || exit 1
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+realgame_pids+=($game_pid)
+
+# Debian's own Python, which has pyatspi (another python3 may come first on PATH).
+if ! /usr/bin/python3 "$here/atspi_walk.py"; then
+  echo "--- the game's output"
+  cat "$work/game.log"
+  exit 1
+fi
+await_end "$game_pid" 50 || { echo "End did not end the game"; exit 1; }
