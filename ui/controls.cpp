@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
@@ -157,10 +158,34 @@ void Label::paintEvent(QPaintEvent *) {
     p.drawText(QRectF(box), caption_, wrappingOption(align_));
 }
 
+namespace {
+
+// The widget style keeps its drawing of a button face in the application's
+// pixmap cache under the palette's identity, and every window built afresh
+// resolves a palette of its own: the buttons of each new game would be drawn
+// and cached again, and the drawings of the last game kept until the cache
+// overflows (some 300 kB a game). Buttons draw with one shared copy of each
+// palette instead, so the next game finds the same drawings. Bounded: one
+// entry per distinct palette, and the game's buttons use only a few.
+QPalette sharedPalette(const QPalette &palette) {
+    static std::vector<QPalette> seen;
+    for (const QPalette &p : seen)
+        if (p == palette) return p;
+    seen.push_back(palette);
+    return seen.back();
+}
+
+} // namespace
+
 Button::Button(const ControlDef &def, QWidget *parent) : QPushButton(def.caption, parent), Placed(this) {
     applyCommon(this, def);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
+}
+
+void Button::initStyleOption(QStyleOptionButton *option) const {
+    QPushButton::initStyleOption(option);
+    option->palette = sharedPalette(option->palette);
 }
 
 void Button::keyPressEvent(QKeyEvent *event) {
