@@ -1,11 +1,13 @@
 #include "ui/controls.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -167,12 +169,23 @@ namespace {
 // overflows (some 300 kB a game). Buttons draw with one shared copy of each
 // palette instead, so the next game finds the same drawings. Bounded: one
 // entry per distinct palette, and the game's buttons use only a few.
-QPalette sharedPalette(const QPalette &palette) {
+std::vector<QPalette> &palettesSeen() {
     static std::vector<QPalette> seen;
-    for (const QPalette &p : seen)
-        if (p == palette) return p;
-    seen.push_back(palette);
-    return seen.back();
+    return seen;
+}
+
+// A copy of the first palette seen with the same colours, in the same colour
+// group (which is not part of the identity).
+QPalette sharedPalette(const QPalette &palette) {
+    std::vector<QPalette> &seen = palettesSeen();
+    auto it = std::find(seen.begin(), seen.end(), palette);
+    if (it == seen.end()) {
+        if (seen.empty()) qAddPostRoutine([] { palettesSeen().clear(); });
+        it = seen.insert(seen.end(), palette);
+    }
+    QPalette shared = *it;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
 }
 
 } // namespace
