@@ -21,7 +21,7 @@ game_packages=(
 )
 test_packages=(
   libgif-dev
-  xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland
+  xvfb xauth xdotool x11-utils xrestop openbox pulseaudio pulseaudio-utils weston xwayland
   dpkg-dev lintian desktop-file-utils appstream man-db
 )
 packages=("${game_packages[@]}")
