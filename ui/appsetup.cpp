@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QTranslator>
 
 namespace ui {
@@ -40,6 +41,12 @@ void setUpApplication(QApplication &app) {
     font.setHintingPreference(fontHinting);
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
+    // Qt's pixmap cache holds what is drawn once and reused game after game:
+    // the style's button faces (one per size and state, all from one palette)
+    // and the window system's copies of the three window icons, under 0.2 MB.
+    // Bounded at 2 MB rather than Qt's 10 MB, so that anything drawn afresh
+    // each game can never hold more than that.
+    QPixmapCache::setCacheLimit(2048);
 
     // Owned by the application: no Qt object may outlive it in static storage.
     auto *qtTexts = new QTranslator(&app);

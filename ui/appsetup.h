@@ -17,8 +17,8 @@ void installFontSubstitutions();
 void preferX11();
 
 // Font substitutions, the Japanese default UI font, Qt's own Japanese texts
-// (message box buttons and the like), the accessibility of our own controls and
-// no quit when the last window closes.
+// (message box buttons and the like), the accessibility of our own controls,
+// no quit when the last window closes, and a pixmap cache of at most 2 MB.
 void setUpApplication(QApplication &app);
 
 } // namespace ui

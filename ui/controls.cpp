@@ -1,11 +1,14 @@
 #include "ui/controls.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -230,10 +233,45 @@ void Label::paintEvent(QPaintEvent *) {
     p.drawText(QRectF(box), caption_, wrappingOption(align_));
 }
 
+namespace {
+
+// The widget style keeps its drawing of a button face in the application's
+// pixmap cache under the palette's identity, and every window built afresh
+// resolves a palette of its own: the buttons of each new game would be drawn
+// and cached again, and the drawings of the last game kept until the cache
+// overflows (some 300 kB a game). Buttons draw with one shared copy of each
+// palette instead, so the next game finds the same drawings. Bounded: one
+// entry per distinct palette, and the game's buttons use only a few.
+std::vector<QPalette> &palettesSeen() {
+    static std::vector<QPalette> seen;
+    return seen;
+}
+
+// A copy of the first palette seen with the same colours, in the same colour
+// group (which is not part of the identity).
+QPalette sharedPalette(const QPalette &palette) {
+    std::vector<QPalette> &seen = palettesSeen();
+    auto it = std::find(seen.begin(), seen.end(), palette);
+    if (it == seen.end()) {
+        if (seen.empty()) qAddPostRoutine([] { palettesSeen().clear(); });
+        it = seen.insert(seen.end(), palette);
+    }
+    QPalette shared = *it;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
+}
+
+} // namespace
+
 Button::Button(const ControlDef &def, QWidget *parent) : QPushButton(def.caption, parent), Placed(this) {
     applyCommon(this, def);
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
+}
+
+void Button::initStyleOption(QStyleOptionButton *option) const {
+    QPushButton::initStyleOption(option);
+    option->palette = sharedPalette(option->palette);
 }
 
 void Button::keyPressEvent(QKeyEvent *event) {

@@ -134,6 +134,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Draws with one shared copy of each palette: see sharedPalette().
+    void initStyleOption(QStyleOptionButton *option) const override;
 };
 
 class Image : public QWidget, public Placed {

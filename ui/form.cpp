@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -51,13 +52,31 @@ void addMenu(QMenuBar *bar, const MenuDef &title, QMap<QString, QAction *> &menu
     if (extra > 0) m->setMinimumWidth(m->sizeHint().width() + extra);
 }
 
+QHash<QString, QIcon> &iconCache() {
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+// A window's icon, read once for the whole program. The window system keeps
+// its copy of an icon in the pixmap cache under the icon's identity, so an
+// icon read afresh for every window built would leave one more copy behind at
+// each game. Bounded: one entry per icon file (the game has three).
+QIcon windowIconFor(const QString &path) {
+    QHash<QString, QIcon> &icons = iconCache();
+    auto it = icons.constFind(path);
+    if (it != icons.constEnd()) return *it;
+    // Given back with the application: no pixmap may outlive it.
+    if (icons.isEmpty()) qAddPostRoutine([] { iconCache().clear(); });
+    return *icons.insert(path, QIcon(path));
+}
+
 } // namespace
 
 Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
     setObjectName(def.name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(def.caption);
-    if (!def.icon.isEmpty()) setWindowIcon(QIcon(def.icon));
+    if (!def.icon.isEmpty()) setWindowIcon(windowIconFor(def.icon));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, resolveColour(def.back, palette()));
     pal.setColor(QPalette::WindowText, resolveColour(def.fore, palette()));
