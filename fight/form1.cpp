@@ -5,13 +5,15 @@
 
 namespace {
 
-const QString Scale = QStringLiteral("０１２３４５６７８９10");
+// Translated where the window is built: the translation is installed after this is made.
+const char *const Scale = QT_TRANSLATE_NOOP("Form1", "０１２３４５６７８９10");
 
 } // namespace
 
 ui::FormDef form1Definition() {
     using namespace ui;
     const FontDef gothic{.face = QStringLiteral("ＭＳ ゴシック"), .points = 12};
+    const QString scale = Form1::tr(Scale);
     const Colour red = rgb(255, 0, 0);
     return {
         .name = QStringLiteral("Form1"),
@@ -69,7 +71,7 @@ ui::FormDef form1Definition() {
                  .top = 3960,
                  .width = 2655,
                  .height = 255,
-                 .caption = Scale,
+                 .caption = scale,
                  .fore = SysWindowText,
                  .transparent = true,
                  .font = gothic},
@@ -80,7 +82,7 @@ ui::FormDef form1Definition() {
                  .top = 3360,
                  .width = 2655,
                  .height = 255,
-                 .caption = Scale,
+                 .caption = scale,
                  .fore = SysWindowText,
                  .transparent = true,
                  .font = gothic},

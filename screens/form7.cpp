@@ -7,7 +7,7 @@ ui::FormDef form7Definition() {
     using namespace ui;
     FormDef def{
         .name = QStringLiteral("Form7"),
-        .caption = QStringLiteral("ケレヴァン オープニング"),
+        .caption = Form7::tr("ケレヴァン オープニング"),
         .border = Border::FixedSingle,
         .closeBox = false,
         .minButton = false,
@@ -18,10 +18,10 @@ ui::FormDef form7Definition() {
         .clientWidth = 5295,
         .clientHeight = 3270,
         .menus = {{.name = QStringLiteral("FilleMenu"),
-                   .caption = QStringLiteral("File(&F&ﾌ)"),
+                   .caption = Form7::tr("File(&F&ﾌ)"),
                    .items = {{.name = QStringLiteral("DatafileMenu"),
-                              .caption = QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ新規作成(&N&ｼ)")},
-                             {.name = QStringLiteral("EndMenu"), .caption = QStringLiteral("End(&X&ｵ)")}}}},
+                              .caption = Form7::tr("ﾃﾞｰﾀﾌｧｲﾙ新規作成(&N&ｼ)")},
+                             {.name = QStringLiteral("EndMenu"), .caption = Form7::tr("End(&X&ｵ)")}}}},
     };
     def.controls.push_back({.kind = Kind::Button,
                             .name = QStringLiteral("Command2"),
@@ -29,7 +29,7 @@ ui::FormDef form7Definition() {
                             .top = 2640,
                             .width = 735,
                             .height = 375,
-                            .caption = QStringLiteral("End"),
+                            .caption = Form7::tr("End"),
                             .tabIndex = 4});
     def.controls.push_back({.kind = Kind::Button,
                             .name = QStringLiteral("Command1"),
@@ -37,7 +37,7 @@ ui::FormDef form7Definition() {
                             .top = 2640,
                             .width = 3735,
                             .height = 375,
-                            .caption = QStringLiteral("Ｓｔａｒｔ"),
+                            .caption = Form7::tr("Ｓｔａｒｔ"),
                             .tabIndex = 3});
     def.controls.push_back({.kind = Kind::Image,
                             .name = QStringLiteral("Image1"),
@@ -53,7 +53,7 @@ ui::FormDef form7Definition() {
          .top = 2280,
          .width = 2895,
          .height = 195,
-         .caption = QStringLiteral("2002年 ケレヴァン工房 制作"),
+         .caption = Form7::tr("2002年 ケレヴァン工房 制作"),
          .back = SysWindowBackground,
          .fore = rgb(0, 0, 255),
          .align = Align::Center,
@@ -66,7 +66,7 @@ ui::FormDef form7Definition() {
          .top = 1560,
          .width = 3135,
          .height = 615,
-         .caption = QStringLiteral("ノルベイン"),
+         .caption = Form7::tr("ノルベイン"),
          .back = rgb(0, 128, 0),
          .fore = rgb(255, 255, 255),
          .font =
@@ -79,7 +79,7 @@ ui::FormDef form7Definition() {
          .top = 1200,
          .width = 2775,
          .height = 375,
-         .caption = QStringLiteral("ザルトヴァ"),
+         .caption = Form7::tr("ザルトヴァ"),
          .back = SysWindowBackground,
          .fore = rgb(255, 0, 255),
          .align = Align::Center,
@@ -110,10 +110,9 @@ void Form7::Command2_Click() {
 
 void Form7::DatafileMenu_Click() {
     const int answer = ui::platform().messageBox(
-        QStringLiteral(
-            "このコマンドを実行すると今までに作成したデータファイルを上書きして新しいファイルを作成します。"
-            "よろしいですね？"),
-        ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2, QStringLiteral("ファイル作成メニュー"));
+        tr("このコマンドを実行すると今までに作成したデータファイルを上書きして新しいファイルを作成します。"
+           "よろしいですね？"),
+        ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2, tr("ファイル作成メニュー"));
     if (answer == ui::mb::Yes)
         TOVEK1::CreateDefaultDataFile();
     else if (TOVEK1::SavePending) // the box of the failed save promised to write it

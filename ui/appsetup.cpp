@@ -1,12 +1,10 @@
 #include "ui/appsetup.h"
 
 #include "ui/controls.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace ui {
 
@@ -38,14 +36,7 @@ void setUpApplication(QApplication &app) {
     font.setHintingPreference(fontHinting);
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
-
-    // Owned by the application: no Qt object may outlive it in static storage.
-    auto *qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    installTranslations(desktopLanguage());
 }
 
 } // namespace ui

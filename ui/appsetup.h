@@ -16,8 +16,8 @@ void installFontSubstitutions();
 // let a window place itself; XWayland does.
 void preferX11();
 
-// Font substitutions, the Japanese default UI font, Qt's own Japanese texts
-// (message box buttons and the like) and no quit when the last window closes.
+// Font substitutions, the Japanese default UI font, the desktop's language
+// (installTranslations) and no quit when the last window closes.
 void setUpApplication(QApplication &app);
 
 } // namespace ui
