@@ -1,6 +1,7 @@
 #include "screens/form7.h"
 
 #include "game/tovek1.h"
+#include "ui/language.h"
 #include "ui/platform.h"
 
 ui::FormDef form7Definition() {
@@ -45,7 +46,9 @@ ui::FormDef form7Definition() {
                             .top = 0,
                             .width = 5250,
                             .height = 1230,
-                            .picture = QStringLiteral(":/assets/title.gif")});
+                            .picture = ui::currentLanguage() == ui::Language::English
+                                           ? QStringLiteral(":/assets/title_en.gif")
+                                           : QStringLiteral(":/assets/title.gif")});
     def.controls.push_back(
         {.kind = Kind::Label,
          .name = QStringLiteral("Label5"),

@@ -8,6 +8,10 @@
 
 namespace ui {
 
+namespace {
+Language current = Language::Japanese;
+}
+
 Language languageFor(const QStringList &uiLanguages) {
     if (uiLanguages.isEmpty()) return Language::Japanese;
     const QString &first = uiLanguages.first();
@@ -39,8 +43,11 @@ void installTranslations(Language language) {
     } else {
         delete texts;
     }
-    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                      : QLocale(QLocale::Japanese, QLocale::Japan));
+    current = language;
+}
+
+Language currentLanguage() {
+    return current;
 }
 
 } // namespace ui

@@ -20,10 +20,11 @@ Language desktopLanguage();
 
 // Makes `language` the language of every text from now on (QCoreApplication::
 // translate and tr): for English our translation; for Japanese Qt's own
-// Japanese texts (message box buttons はい(Y)/いいえ(N) and the like). It also
-// sets the default locale, which picks the language's variant of a resource
-// (the title lettering). Replaces what an earlier call installed. Needs the
-// application object.
+// Japanese texts (message box buttons はい(Y)/いいえ(N) and the like).
+// Replaces what an earlier call installed. Needs the application object.
 void installTranslations(Language language);
+
+// The language installTranslations() last installed; Japanese before any.
+Language currentLanguage();
 
 } // namespace ui
