@@ -336,7 +336,7 @@ Please carry on with the game you started first.
     </message>
     <message>
         <source>名前を入力してください。できれば半角のアルファベットで入力しましょう。あと、あなたは女の子である事を忘れないでください。</source>
-        <translation>What&apos;s your name? The ranking keeps the letters A to Z, digits and Japanese script; accents are dropped and any other letter becomes &quot;?&quot;. Oh, and don&apos;t forget: you&apos;re a girl!</translation>
+        <translation>What&apos;s your name? The ranking keeps letters, digits and Japanese script: accents are dropped, and a character it cannot keep becomes &quot;?&quot;. Oh, and don&apos;t forget: you&apos;re a girl!</translation>
     </message>
     <message>
         <source>名前入力</source>
