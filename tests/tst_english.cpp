@@ -225,6 +225,22 @@ private Q_SLOTS:
         QDir::setCurrent(previous_);
     }
 
+    void theTitleLetteringIsInTheGamesLanguage_data() {
+        QTest::addColumn<ui::Language>("language");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Japanese") << ui::Language::Japanese << ":/assets/title.gif";
+        QTest::newRow("English") << ui::Language::English << ":/assets/title_en.gif";
+    }
+    void theTitleLetteringIsInTheGamesLanguage() {
+        QFETCH(ui::Language, language);
+        QFETCH(QString, picture);
+        ui::installTranslations(language);
+        FakePlatform fake;
+        const QImage shown = ui::form<Form7>().image(QStringLiteral("Image1")).picture();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown, QImage(picture));
+    }
+
     void realMessageBoxButtonsSpeakTheGamesLanguage_data() {
         QTest::addColumn<ui::Language>("language");
         QTest::addColumn<QStringList>("buttons");
