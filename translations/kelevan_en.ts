@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>システムがファイルの操作を受け付けませんでした（エラー番号 %1）。</source>
-        <translation>The system refused to do this to the file (error number %1).</translation>
+        <translation>The system refused the file operation (error number %1).</translation>
     </message>
     <message>
         <source>システムがファイルの操作を受け付けませんでした。</source>
-        <translation>The system refused to do this to the file.</translation>
+        <translation>The system refused the file operation.</translation>
     </message>
     <message>
         <source>データファイルは作られていません。</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>元のファイルは変更されていません。</source>
-        <translation>The file as it was has not been changed.</translation>
+        <translation>The original file is unchanged.</translation>
     </message>
     <message>
         <source>「%1」には手を加えていません。</source>
-        <translation>“%1” has been left as it was.</translation>
+        <translation>“%1” has been left untouched.</translation>
     </message>
     <message>
         <source>「%1」には、このファイルに書けない文字（&quot;、Ctrl-Z、シフトJISにない文字など）が含まれています。</source>
