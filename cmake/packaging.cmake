@@ -12,7 +12,8 @@ each, then fight the five ranked staff members one after another, from fifth
 place up to first. Each match plays itself out from the four patterns; how
 far you get decides your place in the staff ranking.
 
-Everything in the game is in Japanese (ケレヴァン).]=])
+The game (ケレヴァン) speaks Japanese, its own language, on Japanese desktops
+and English on all others.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

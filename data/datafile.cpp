@@ -3,6 +3,7 @@
 #include "game/tovek1.h"
 #include "ui/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -19,7 +20,8 @@ const QString FileName = QStringLiteral("TOVEK.TXT");
 const QString LockName = QStringLiteral(".kelevan.lock");
 constexpr int FieldCount = 15;
 
-const QString Title = QStringLiteral("データファイル");
+// Translated where it is shown: the translation is installed after this is made.
+const char *const Title = QT_TRANSLATE_NOOP("TOVEK1", "データファイル");
 
 // Line by line: attack pattern, defence pattern and name of rows 1 to 5.
 QStringList defaultValues() {
@@ -46,11 +48,11 @@ void setRanking(const QStringList &values) {
 }
 
 void setShopNames() {
-    ShopName[5] = QStringLiteral("青葉台");
-    ShopName[4] = QStringLiteral("仙川");
-    ShopName[3] = QStringLiteral("自由が丘");
-    ShopName[2] = QStringLiteral("高輪");
-    ShopName[1] = QStringLiteral("渋谷");
+    ShopName[5] = QCoreApplication::translate("TOVEK1", "青葉台");
+    ShopName[4] = QCoreApplication::translate("TOVEK1", "仙川");
+    ShopName[3] = QCoreApplication::translate("TOVEK1", "自由が丘");
+    ShopName[2] = QCoreApplication::translate("TOVEK1", "高輪");
+    ShopName[1] = QCoreApplication::translate("TOVEK1", "渋谷");
 }
 
 // The working folder's name as the player would read it. Its bytes need not be
@@ -71,43 +73,48 @@ QString folderName() {
 }
 
 QString folderLine() {
-    return QStringLiteral("場所：%1").arg(folderName());
+    return QCoreApplication::translate("TOVEK1", "場所：%1").arg(folderName());
 }
 
-// The reason for the player, in our own words whatever the system's language.
+// The reason for the player, in our own words rather than the system's.
 QString reasonText(const data::OsError &error) {
     using Kind = data::OsError::Kind;
     switch (error.kind) {
     case Kind::NoPermission:
-        return QStringLiteral("このフォルダーまたはファイルを使う権限がありません。");
+        return QCoreApplication::translate("TOVEK1", "このフォルダーまたはファイルを使う権限がありません。");
     case Kind::ReadOnlyDisk:
-        return QStringLiteral("ファイルのある場所（ディスクなど）が読み取り専用です。");
+        return QCoreApplication::translate("TOVEK1",
+                                           "ファイルのある場所（ディスクなど）が読み取り専用です。");
     case Kind::DiskFull:
-        return QStringLiteral("ディスクの空きが足りないか、使える容量の上限に達しています。");
+        return QCoreApplication::translate("TOVEK1",
+                                           "ディスクの空きが足りないか、使える容量の上限に達しています。");
     case Kind::FolderInTheWay:
-        return QStringLiteral("同じ名前のフォルダーがあります。");
+        return QCoreApplication::translate("TOVEK1", "同じ名前のフォルダーがあります。");
     case Kind::NameTaken:
-        return QStringLiteral("同じ名前のものがすでにあります。");
+        return QCoreApplication::translate("TOVEK1", "同じ名前のものがすでにあります。");
     case Kind::NotFound:
-        return QStringLiteral("フォルダー、またはリンクの指す先が見つかりません。");
+        return QCoreApplication::translate("TOVEK1", "フォルダー、またはリンクの指す先が見つかりません。");
     case Kind::LinkLoop:
-        return QStringLiteral("シンボリックリンクが循環していて、指す先にたどり着けません。");
+        return QCoreApplication::translate("TOVEK1",
+                                           "シンボリックリンクが循環していて、指す先にたどり着けません。");
     case Kind::Other:
         break;
     }
     return error.code != 0
-               ? QStringLiteral("システムがファイルの操作を受け付けませんでした（エラー番号 %1）。")
+               ? QCoreApplication::translate(
+                     "TOVEK1", "システムがファイルの操作を受け付けませんでした（エラー番号 %1）。")
                      .arg(error.code)
-               : QStringLiteral("システムがファイルの操作を受け付けませんでした。");
+               : QCoreApplication::translate("TOVEK1", "システムがファイルの操作を受け付けませんでした。");
 }
 
 // What a failed write left under the file's name; the writer never replaces
 // anything when it fails.
 QString whatStands() {
     const QFileInfo info(FileName);
-    if (!info.exists() && !info.isSymLink()) return QStringLiteral("データファイルは作られていません。");
-    if (info.isFile()) return QStringLiteral("元のファイルは変更されていません。");
-    return QStringLiteral("「%1」には手を加えていません。").arg(FileName);
+    if (!info.exists() && !info.isSymLink())
+        return QCoreApplication::translate("TOVEK1", "データファイルは作られていません。");
+    if (info.isFile()) return QCoreApplication::translate("TOVEK1", "元のファイルは変更されていません。");
+    return QCoreApplication::translate("TOVEK1", "「%1」には手を加えていません。").arg(FileName);
 }
 
 // Writes rows 1 to 5, asking again while it fails and the player wants to
@@ -121,25 +128,30 @@ void writeRanking(bool ending = false) {
         if (result.ok()) return;
         const QString reason =
             result.problem == data::WriteResult::Problem::Unstorable
-                ? QStringLiteral(
+                ? QCoreApplication::translate(
+                      "TOVEK1",
                       "「%1」には、このファイルに書けない文字（\"、Ctrl-Z、シフトJISにない文字など）が"
                       "含まれています。")
                       .arg(result.unstorable)
                 : reasonText(result.error);
-        const QString giveUp =
-            ending ? QStringLiteral("保存せずに終了する") : QStringLiteral("保存せずに続ける");
+        const QString giveUp = ending ? QCoreApplication::translate("TOVEK1", "保存せずに終了する")
+                                      : QCoreApplication::translate("TOVEK1", "保存せずに続ける");
         const QString afterGivingUp =
             ending
-                ? QStringLiteral("「%1」を選ぶと、このランキングを保存せずにゲームを終了します。").arg(giveUp)
-                : QStringLiteral("「%1」を選ぶと、ランキングを覚えたままゲームを続け、"
-                                 "次に保存するときにもう一度書き込みます。")
+                ? QCoreApplication::translate(
+                      "TOVEK1", "「%1」を選ぶと、このランキングを保存せずにゲームを終了します。")
+                      .arg(giveUp)
+                : QCoreApplication::translate("TOVEK1", "「%1」を選ぶと、ランキングを覚えたままゲームを続け、"
+                                                        "次に保存するときにもう一度書き込みます。")
                       .arg(giveUp);
         const QString prompt =
-            QStringLiteral("データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
-                           "「再試行」を選ぶと、もう一度書き込みます。\n%5")
+            QCoreApplication::translate("TOVEK1",
+                                        "データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
+                                        "「再試行」を選ぶと、もう一度書き込みます。\n%5")
                 .arg(FileName, reason, folderLine(), whatStands(), afterGivingUp);
-        const int answer = ui::platform().messageBox(prompt, ui::mb::RetryCancel | ui::mb::Exclamation, Title,
-                                                     {QStringLiteral("再試行"), giveUp});
+        const int answer = ui::platform().messageBox(
+            prompt, ui::mb::RetryCancel | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", Title),
+            {QCoreApplication::translate("TOVEK1", "再試行"), giveUp});
         if (answer != ui::mb::Retry) return;
     }
 }
@@ -147,47 +159,48 @@ void writeRanking(bool ending = false) {
 QString nodeName(data::NodeKind node) {
     switch (node) {
     case data::NodeKind::Folder:
-        return QStringLiteral("フォルダー");
+        return QCoreApplication::translate("TOVEK1", "フォルダー");
     case data::NodeKind::Pipe:
-        return QStringLiteral("名前付きパイプ（FIFO）");
+        return QCoreApplication::translate("TOVEK1", "名前付きパイプ（FIFO）");
     case data::NodeKind::Device:
-        return QStringLiteral("デバイス");
+        return QCoreApplication::translate("TOVEK1", "デバイス");
     case data::NodeKind::Socket:
-        return QStringLiteral("ソケット");
+        return QCoreApplication::translate("TOVEK1", "ソケット");
     case data::NodeKind::Other:
         break;
     }
-    return QStringLiteral("特殊なファイル");
+    return QCoreApplication::translate("TOVEK1", "特殊なファイル");
 }
 
 QString whatIsWrong(const data::ReadResult &read) {
     switch (read.problem) {
     case data::ReadProblem::TooFewFields:
-        return QStringLiteral("データファイル「%1」が壊れています。\n"
-                              "ランキングには %2 項目が必要ですが、%3 項目しか見つかりませんでした。")
-            .arg(FileName)
-            .arg(FieldCount)
-            .arg(read.fields.size());
+        return QCoreApplication::translate(
+                   "TOVEK1", "データファイル「%1」が壊れています。\n"
+                             "ランキングには %2 項目が必要ですが、%3 項目しか見つかりませんでした。")
+            .arg(FileName, QString::number(FieldCount), QString::number(read.fields.size()));
     case data::ReadProblem::NotCodePage932:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "TOVEK1",
                    "データファイル「%1」が壊れています。\n"
                    "%2 番目の項目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。")
-            .arg(FileName)
-            .arg(read.fields.size() + 1);
+            .arg(FileName, QString::number(read.fields.size() + 1));
     case data::ReadProblem::NotRegularFile:
-        return QStringLiteral("データファイル「%1」を読み込めません。\n").arg(FileName) +
+        return QCoreApplication::translate("TOVEK1", "データファイル「%1」を読み込めません。\n")
+                   .arg(FileName) +
                (read.throughLink
-                    ? QStringLiteral(
+                    ? QCoreApplication::translate(
+                          "TOVEK1",
                           "「%1」はシンボリックリンクで、その指す先は普通のファイルではなく、%2です。")
-                    : QStringLiteral("「%1」は普通のファイルではなく、%2です。"))
+                    : QCoreApplication::translate("TOVEK1", "「%1」は普通のファイルではなく、%2です。"))
                    .arg(FileName, nodeName(read.node));
     case data::ReadProblem::TooLarge:
-        return QStringLiteral("データファイル「%1」を読み込めません。\n"
-                              "ファイルが大きすぎます。ランキングのファイルは大きくても %2 バイトです。")
-            .arg(FileName)
-            .arg(data::MaxFileBytes);
+        return QCoreApplication::translate(
+                   "TOVEK1", "データファイル「%1」を読み込めません。\n"
+                             "ファイルが大きすぎます。ランキングのファイルは大きくても %2 バイトです。")
+            .arg(FileName, QString::number(data::MaxFileBytes));
     default:
-        return QStringLiteral("データファイル「%1」を読み込めません。\n理由：%2")
+        return QCoreApplication::translate("TOVEK1", "データファイル「%1」を読み込めません。\n理由：%2")
             .arg(FileName, reasonText(read.error));
     }
 }
@@ -196,21 +209,24 @@ QString whatIsWrong(const data::ReadResult &read) {
 // leaving it as it is, or has it kept under a backup name and starts afresh.
 // Returns once it has been moved aside.
 void keepDamagedFileAside(const data::ReadResult &read) {
-    const QString start = QStringLiteral("初期ランキングで始める");
-    const QString end = QStringLiteral("ゲームを終了する");
+    const QString start = QCoreApplication::translate("TOVEK1", "初期ランキングで始める");
+    const QString end = QCoreApplication::translate("TOVEK1", "ゲームを終了する");
     std::optional<data::OsError> failure;
     for (;;) {
         const QString backup = data::freeBackupName(FileName);
         QString prompt = whatIsWrong(read) + u'\n' + folderLine() + QStringLiteral("\n\n");
         if (failure)
-            prompt += QStringLiteral("壊れたファイルを別の名前で残せませんでした。\n理由：%1\n\n")
+            prompt += QCoreApplication::translate(
+                          "TOVEK1", "壊れたファイルを別の名前で残せませんでした。\n理由：%1\n\n")
                           .arg(reasonText(*failure));
-        prompt += QStringLiteral(
+        prompt += QCoreApplication::translate(
+                      "TOVEK1",
                       "「%1」を選ぶと、壊れたファイルを「%2」という名前で残し、初期のランキングで始めます。\n"
                       "「%3」を選ぶと、ファイルには手を加えずに終了します。")
                       .arg(start, backup, end);
         const int answer =
-            ui::platform().messageBox(prompt, ui::mb::YesNo | ui::mb::Exclamation, Title, {start, end});
+            ui::platform().messageBox(prompt, ui::mb::YesNo | ui::mb::Exclamation,
+                                      QCoreApplication::translate("TOVEK1", Title), {start, end});
         if (answer != ui::mb::Yes) ui::platform().endProgram();
         failure.emplace();
         if (data::moveAside(FileName, backup, &*failure)) return;
@@ -225,27 +241,29 @@ std::unique_ptr<data::FolderLock> ClaimPlayFolder() {
     if (taken.outcome == Outcome::HeldByAnother) {
         // Two games on one ranking: whichever saved last would erase the other's result.
         ui::platform().messageBox(
-            QStringLiteral("このフォルダーでは、もう一つのケレヴァンが動いています。\n"
-                           "二つのゲームが同じランキングを保存すると、あとから保存したほうが"
-                           "先の結果を消してしまうので、こちらは終了します。\n"
-                           "先に始めたゲームを続けてください。\n%1")
+            QCoreApplication::translate("TOVEK1",
+                                        "このフォルダーでは、もう一つのケレヴァンが動いています。\n"
+                                        "二つのゲームが同じランキングを保存すると、あとから保存したほうが"
+                                        "先の結果を消してしまうので、こちらは終了します。\n"
+                                        "先に始めたゲームを続けてください。\n%1")
                 .arg(folderLine()),
-            ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
+            ui::mb::OkOnly | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", "ケレヴァン"));
         ui::platform().endProgram();
     }
     if (taken.outcome == Outcome::StaleInTheWay) {
         // No game runs here, but the name cannot be cleared: only the player can.
         const QString why = taken.folderInTheWay
-                                ? QStringLiteral("同じ名前のフォルダーがあり、中にファイルがあります。")
+                                ? QCoreApplication::translate(
+                                      "TOVEK1", "同じ名前のフォルダーがあり、中にファイルがあります。")
                                 : reasonText(taken.error);
         ui::platform().messageBox(
-            QStringLiteral(
-                "このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、"
-                "取り除くことができませんでした。\n理由：%2\n%3\n\n"
-                "いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください"
-                "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
+            QCoreApplication::translate(
+                "TOVEK1", "このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、"
+                          "取り除くことができませんでした。\n理由：%2\n%3\n\n"
+                          "いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください"
+                          "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
                 .arg(LockName, why, folderLine()),
-            ui::mb::OkOnly | ui::mb::Exclamation, QStringLiteral("ケレヴァン"));
+            ui::mb::OkOnly | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", "ケレヴァン"));
         ui::platform().endProgram();
     }
     // Only under the lock: no other game of the folder can be saving now.

@@ -7,7 +7,8 @@
 
 namespace {
 
-const QString Scale = QStringLiteral("０１２３４５６７８９10");
+// Translated where the window is built: the translation is installed after this is made.
+const char *const Scale = QT_TRANSLATE_NOOP("Form1", "０１２３４５６７８９10");
 
 // The moves by digit, as the pattern entry names them.
 const char *const AttackMoves[] = {QT_TRANSLATE_NOOP("Form1", "パイ投げ"),
@@ -22,6 +23,7 @@ const char *const DefenceMoves[] = {QT_TRANSLATE_NOOP("Form1", "おぼん"),
 ui::FormDef form1Definition() {
     using namespace ui;
     const FontDef gothic{.face = QStringLiteral("ＭＳ ゴシック"), .points = 12};
+    const QString scale = Form1::tr(Scale);
     const Colour red = rgb(255, 0, 0);
     return {
         .name = QStringLiteral("Form1"),
@@ -79,7 +81,7 @@ ui::FormDef form1Definition() {
                  .top = 3960,
                  .width = 2655,
                  .height = 255,
-                 .caption = Scale,
+                 .caption = scale,
                  .fore = SysWindowText,
                  .transparent = true,
                  .font = gothic},
@@ -90,7 +92,7 @@ ui::FormDef form1Definition() {
                  .top = 3360,
                  .width = 2655,
                  .height = 255,
-                 .caption = Scale,
+                 .caption = scale,
                  .fore = SysWindowText,
                  .transparent = true,
                  .font = gothic},

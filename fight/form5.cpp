@@ -9,7 +9,7 @@ ui::FormDef form5Definition() {
     const QString heart = QStringLiteral(":/assets/heart.gif");
     return {
         .name = QStringLiteral("Form5"),
-        .caption = QStringLiteral("試合開始！"),
+        .caption = Form5::tr("試合開始！"),
         .border = Border::FixedDialog,
         .closeBox = false,
         .minButton = false,

@@ -4,6 +4,7 @@
 #include "game/tovek1.h"
 #include "screens/pictureholders.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -44,11 +45,12 @@ void PlayMatch() {
 
     ui::form<Form5>().nameLabel(0).setCaption(StaffName[0]);
     ui::form<Form5>().nameLabel(1).setCaption(StaffName[Stage]);
-    ui::form<Form5>().stageLabel().setCaption(QStringLiteral("Stage：") + ShopName[Stage] +
-                                              QStringLiteral("店"));
+    ui::form<Form5>().stageLabel().setCaption(
+        QCoreApplication::translate("TOVEK1", "Stage：%1店").arg(ShopName[Stage]));
     ui::form<Form5>().Show();
 
-    ui::form<Form1>().setCaption(StaffName[0] + QStringLiteral(" VS ") + StaffName[Stage]);
+    ui::form<Form1>().setCaption(
+        QCoreApplication::translate("TOVEK1", "%1 VS %2").arg(StaffName[0], StaffName[Stage]));
     WaitSeconds(3);
     ui::unload<Form5>();
     ui::form<Form1>().Show();

@@ -2,13 +2,16 @@
 #include "game/tovek1.h"
 #include "ui/platform.h"
 
+#include <QCoreApplication>
+
 namespace TOVEK1 {
 
 void InputPlayerName() {
     StaffName[0] = ui::platform().inputBox(
-        QStringLiteral("名前を入力してください。できれば半角のアルファベットで入力しましょう。"
-                       "あと、あなたは女の子である事を忘れないでください。"),
-        QStringLiteral("名前入力"));
+        QCoreApplication::translate("TOVEK1",
+                                    "名前を入力してください。できれば半角のアルファベットで入力しましょう。"
+                                    "あと、あなたは女の子である事を忘れないでください。"),
+        QCoreApplication::translate("TOVEK1", "名前入力"));
     // The exact text decides: a lone ideographic space is a name, and narrows to a space.
     if (StaffName[0].isEmpty()) StaffName[0] = QStringLiteral("Roz");
     StaffName[0] = game::storableName(ui::platform().toNarrow(game::mendLookAlikes(StaffName[0])));

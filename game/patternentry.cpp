@@ -1,6 +1,8 @@
 #include "game/tovek1.h"
 #include "screens/form4.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Labels the entry window for one phase. Button index is the move digit, so
@@ -20,8 +22,10 @@ namespace TOVEK1 {
 void EnterPatterns() {
     // Main has already shown the window for the attack phase.
     EntryMode = 1;
-    labelPhase(QStringLiteral("攻撃パターンを入力してください。"), QStringLiteral("パイ投げ"),
-               QStringLiteral("コーヒーかけ"), QStringLiteral("ひざ蹴り"));
+    labelPhase(QCoreApplication::translate("TOVEK1", "攻撃パターンを入力してください。"),
+               QCoreApplication::translate("TOVEK1", "パイ投げ"),
+               QCoreApplication::translate("TOVEK1", "コーヒーかけ"),
+               QCoreApplication::translate("TOVEK1", "ひざ蹴り"));
     EntryPattern.clear();
     EntryDisplay.clear();
     ui::waitWhileVisible<Form4>();
@@ -30,8 +34,10 @@ void EnterPatterns() {
     // The confirm button unloaded the window: labelling it builds a fresh one,
     // with an empty display, no picture and the move buttons enabled.
     EntryMode = 0;
-    labelPhase(QStringLiteral("守備パターンを入力してください。"), QStringLiteral("おぼん"),
-               QStringLiteral("コーヒーカップ"), QStringLiteral("キャイーン"));
+    labelPhase(QCoreApplication::translate("TOVEK1", "守備パターンを入力してください。"),
+               QCoreApplication::translate("TOVEK1", "おぼん"),
+               QCoreApplication::translate("TOVEK1", "コーヒーカップ"),
+               QCoreApplication::translate("TOVEK1", "キャイーン"));
     EntryPattern.clear();
     EntryDisplay.clear();
     ui::form<Form4>().Show();

@@ -3,6 +3,8 @@
 #include "game/tovek1.h"
 #include "screens/form6.h"
 
+#include <QCoreApplication>
+
 namespace game {
 
 void enterRanking(int stage) {
@@ -28,16 +30,20 @@ void UpdateRanking() {
 
     // Stage is where the player lost: she takes the place of the last one she beat.
     if (Stage == 5) {
-        setMessage(QStringLiteral("おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。"
-                                  "また、あなたが来るのを待っています。"));
+        setMessage(QCoreApplication::translate(
+            "TOVEK1", "おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。"
+                      "また、あなたが来るのを待っています。"));
     } else {
         game::enterRanking(Stage);
-        setMessage(QStringLiteral("おめでとう。") + StaffName[0] +
-                   QStringLiteral("。見事ベスト５に入る事が出来ましたね。次は、１位、正社員目指して"
-                                  "がんばってくださいね。"));
+        setMessage(QCoreApplication::translate("TOVEK1",
+                                               "おめでとう。%1。見事ベスト５に入る事が出来ましたね。"
+                                               "次は、１位、正社員目指してがんばってくださいね。")
+                       .arg(StaffName[0]));
         if (Stage == 0)
-            setMessage(StaffName[0] + QStringLiteral("、よくがんばりましたね。これであなたは立派な正社員。"
-                                                     "これからは店の看板娘としてがんばってね。"));
+            setMessage(QCoreApplication::translate("TOVEK1",
+                                                   "%1、よくがんばりましたね。これであなたは立派な正社員。"
+                                                   "これからは店の看板娘としてがんばってね。")
+                           .arg(StaffName[0]));
     }
 
     for (int i = 1; i <= 5; ++i)

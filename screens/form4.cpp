@@ -15,7 +15,7 @@ ui::FormDef form4Definition() {
     using namespace ui;
     return {
         .name = QStringLiteral("Form4"),
-        .caption = QStringLiteral("パターン入力"),
+        .caption = Form4::tr("パターン入力"),
         .border = Border::FixedSingle,
         .closeBox = false,
         .minButton = false,
@@ -82,7 +82,7 @@ ui::FormDef form4Definition() {
                  .top = 1920,
                  .width = 1695,
                  .height = 315,
-                 .caption = QStringLiteral("決 定"),
+                 .caption = Form4::tr("決 定"),
                  .tabIndex = 5},
                 {.kind = Kind::Button,
                  .name = QStringLiteral("Command3"),
@@ -90,7 +90,7 @@ ui::FormDef form4Definition() {
                  .top = 1920,
                  .width = 855,
                  .height = 315,
-                 .caption = QStringLiteral("ｷｬﾝｾﾙ"),
+                 .caption = Form4::tr("ｷｬﾝｾﾙ"),
                  .tabIndex = 6},
                 {.kind = Kind::Label,
                  .name = QStringLiteral("Label3"),
@@ -98,7 +98,7 @@ ui::FormDef form4Definition() {
                  .top = 2340,
                  .width = 1095,
                  .height = 255,
-                 .caption = QStringLiteral("パターン"),
+                 .caption = Form4::tr("パターン"),
                  .back = SysWindowBackground,
                  .fore = SysWindowText,
                  .tabIndex = 7},
@@ -135,8 +135,8 @@ void Form4::Form_Load() {
 void Form4::Command1_Click(int Index) {
     using namespace TOVEK1;
     EntryPattern += QString::number(Index);
-    EntryDisplay += button(QStringLiteral("Command1"), Index).text() + QStringLiteral("→");
-    label(QStringLiteral("Label2")).setCaption(EntryDisplay + EntryDisplay + QStringLiteral("……"));
+    EntryDisplay += tr("%1→").arg(button(QStringLiteral("Command1"), Index).text());
+    label(QStringLiteral("Label2")).setCaption(tr("%1%1……").arg(EntryDisplay));
     image(QStringLiteral("Image1"))
         .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3 * EntryMode + Index).picture());
     image(QStringLiteral("Image1")).setAccessibleName(button(QStringLiteral("Command1"), Index).text());

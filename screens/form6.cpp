@@ -9,7 +9,7 @@ ui::FormDef form6Definition() {
 
     FormDef def{
         .name = QStringLiteral("Form6"),
-        .caption = QStringLiteral("ケレヴァン ランキング"),
+        .caption = Form6::tr("ケレヴァン ランキング"),
         .border = Border::FixedSingle,
         .closeBox = false,
         .minButton = false,
@@ -27,14 +27,14 @@ ui::FormDef form6Definition() {
                             .top = 120,
                             .width = 2895,
                             .height = 315,
-                            .caption = QStringLiteral("トヴェク店員ランキング"),
+                            .caption = Form6::tr("トヴェク店員ランキング"),
                             .back = rgb(255, 0, 255),
                             .fore = rgb(255, 255, 255),
                             .border = true,
                             .font = boldSystem,
                             .tabIndex = 0});
-    const QString places[5] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-                               QStringLiteral("４"), QStringLiteral("５")};
+    const QString places[5] = {Form6::tr("１"), Form6::tr("２"), Form6::tr("３"), Form6::tr("４"),
+                               Form6::tr("５")};
     for (int k = 0; k < 5; ++k)
         def.controls.push_back({.kind = Kind::Label,
                                 .name = QStringLiteral("Label2"),
@@ -78,7 +78,7 @@ ui::FormDef form6Definition() {
                             .top = 3960,
                             .width = 1575,
                             .height = 270,
-                            .caption = QStringLiteral("ＯＫ！"),
+                            .caption = Form6::tr("ＯＫ！"),
                             .font = italicSystem,
                             .tabIndex = 12});
     return def;

@@ -1,13 +1,14 @@
 #include "screens/form7.h"
 
 #include "game/tovek1.h"
+#include "ui/language.h"
 #include "ui/platform.h"
 
 ui::FormDef form7Definition() {
     using namespace ui;
     FormDef def{
         .name = QStringLiteral("Form7"),
-        .caption = QStringLiteral("ケレヴァン オープニング"),
+        .caption = Form7::tr("ケレヴァン オープニング"),
         .border = Border::FixedSingle,
         .closeBox = false,
         .minButton = false,
@@ -18,10 +19,10 @@ ui::FormDef form7Definition() {
         .clientWidth = 5295,
         .clientHeight = 3270,
         .menus = {{.name = QStringLiteral("FilleMenu"),
-                   .caption = QStringLiteral("File(&F&ﾌ)"),
+                   .caption = Form7::tr("File(&F&ﾌ)"),
                    .items = {{.name = QStringLiteral("DatafileMenu"),
-                              .caption = QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ新規作成(&N&ｼ)")},
-                             {.name = QStringLiteral("EndMenu"), .caption = QStringLiteral("End(&X&ｵ)")}}}},
+                              .caption = Form7::tr("ﾃﾞｰﾀﾌｧｲﾙ新規作成(&N&ｼ)")},
+                             {.name = QStringLiteral("EndMenu"), .caption = Form7::tr("End(&X&ｵ)")}}}},
     };
     def.controls.push_back({.kind = Kind::Button,
                             .name = QStringLiteral("Command2"),
@@ -29,7 +30,7 @@ ui::FormDef form7Definition() {
                             .top = 2640,
                             .width = 735,
                             .height = 375,
-                            .caption = QStringLiteral("End"),
+                            .caption = Form7::tr("End"),
                             .tabIndex = 4});
     def.controls.push_back({.kind = Kind::Button,
                             .name = QStringLiteral("Command1"),
@@ -37,7 +38,7 @@ ui::FormDef form7Definition() {
                             .top = 2640,
                             .width = 3735,
                             .height = 375,
-                            .caption = QStringLiteral("Ｓｔａｒｔ"),
+                            .caption = Form7::tr("Ｓｔａｒｔ"),
                             .tabIndex = 3});
     def.controls.push_back({.kind = Kind::Image,
                             .name = QStringLiteral("Image1"),
@@ -45,7 +46,9 @@ ui::FormDef form7Definition() {
                             .top = 0,
                             .width = 5250,
                             .height = 1230,
-                            .picture = QStringLiteral(":/assets/title.gif")});
+                            .picture = ui::currentLanguage() == ui::Language::English
+                                           ? QStringLiteral(":/assets/title_en.gif")
+                                           : QStringLiteral(":/assets/title.gif")});
     def.controls.push_back(
         {.kind = Kind::Label,
          .name = QStringLiteral("Label5"),
@@ -53,7 +56,7 @@ ui::FormDef form7Definition() {
          .top = 2280,
          .width = 2895,
          .height = 195,
-         .caption = QStringLiteral("2002年 ケレヴァン工房 制作"),
+         .caption = Form7::tr("2002年 ケレヴァン工房 制作"),
          .back = SysWindowBackground,
          .fore = rgb(0, 0, 255),
          .align = Align::Center,
@@ -66,7 +69,7 @@ ui::FormDef form7Definition() {
          .top = 1560,
          .width = 3135,
          .height = 615,
-         .caption = QStringLiteral("ノルベイン"),
+         .caption = Form7::tr("ノルベイン"),
          .back = rgb(0, 128, 0),
          .fore = rgb(255, 255, 255),
          .font =
@@ -79,7 +82,7 @@ ui::FormDef form7Definition() {
          .top = 1200,
          .width = 2775,
          .height = 375,
-         .caption = QStringLiteral("ザルトヴァ"),
+         .caption = Form7::tr("ザルトヴァ"),
          .back = SysWindowBackground,
          .fore = rgb(255, 0, 255),
          .align = Align::Center,
@@ -112,10 +115,9 @@ void Form7::Command2_Click() {
 
 void Form7::DatafileMenu_Click() {
     const int answer = ui::platform().messageBox(
-        QStringLiteral(
-            "このコマンドを実行すると今までに作成したデータファイルを上書きして新しいファイルを作成します。"
-            "よろしいですね？"),
-        ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2, QStringLiteral("ファイル作成メニュー"));
+        tr("このコマンドを実行すると今までに作成したデータファイルを上書きして新しいファイルを作成します。"
+           "よろしいですね？"),
+        ui::mb::YesNo | ui::mb::Exclamation | ui::mb::DefaultButton2, tr("ファイル作成メニュー"));
     if (answer == ui::mb::Yes)
         TOVEK1::CreateDefaultDataFile();
     else // so that edits made to the file outside the game take effect

@@ -154,6 +154,19 @@ private Q_SLOTS:
         QCOMPARE(ui::form<Form1>().nameLabel(1).caption(), QStringLiteral("ミカ"));
     }
 
+    void namesWithPercentSignsAreShownAsTyped() {
+        // Texts are templates filled in one go: a name's own "%1" is never filled again.
+        setUpMatch(5, "0", "0", "1", "1");
+        StaffName[0] = QStringLiteral("%2");
+        StaffName[5] = QStringLiteral("50%1");
+        ShopName[5] = QStringLiteral("%1");
+        QString stageLine;
+        fake->at(Start + 1.5, [&] { stageLine = ui::form<Form5>().stageLabel().caption(); });
+        playMatch();
+        QCOMPARE(stageLine, QStringLiteral("Stage：%1店"));
+        QCOMPARE(ui::form<Form1>().Caption(), QStringLiteral("%2 VS 50%1"));
+    }
+
     void announcementLastsThreeSecondsThenTheFightIsShown() {
         setUpMatch(4, "0", "0", "1", "1");
         playMatch();

@@ -111,6 +111,8 @@ private Q_SLOTS:
                                             << Clear::None << Colours{0xffff6ac9, 0xffffffff};
         QTest::newRow("title") << "title.gif" << Kind::Gif << QSize(350, 82) << 7501 << Clear::White
                                << Colours{0xffff0000, 0xff000099};
+        QTest::newRow("English title") << "title_en.gif" << Kind::Gif << QSize(350, 82) << 7501
+                                       << Clear::White << Colours{0xffff0000, 0xff000099};
         QTest::newRow("mascot") << "demo_mascot1.bmp" << Kind::Demo << QSize(37, 37) << 858 << Clear::None
                                 << Colours{0xff00ff00, 0xffff0000, 0xffff00ff, 0xff00ffff};
         QTest::newRow("mascot, wand out")

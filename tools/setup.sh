@@ -16,6 +16,7 @@ build=${1:-$root/build}
 game_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins qt6-wayland
+  qt6-l10n-tools qt6-tools-dev
   libicu-dev libxcb1-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
 )

@@ -2,13 +2,11 @@
 
 #include "ui/accessible.h"
 #include "ui/controls.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmapCache>
-#include <QTranslator>
 
 namespace ui {
 
@@ -48,13 +46,7 @@ void setUpApplication(QApplication &app) {
     // each game can never hold more than that.
     QPixmapCache::setCacheLimit(2048);
 
-    // Owned by the application: no Qt object may outlive it in static storage.
-    auto *qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    installTranslations(desktopLanguage());
 }
 
 } // namespace ui

@@ -16,9 +16,9 @@ void installFontSubstitutions();
 // let a window place itself; XWayland does.
 void preferX11();
 
-// Font substitutions, the Japanese default UI font, Qt's own Japanese texts
-// (message box buttons and the like), the accessibility of our own controls,
-// no quit when the last window closes, and a pixmap cache of at most 2 MB.
+// Font substitutions, the Japanese default UI font, the desktop's language
+// (installTranslations), the accessibility of our own controls, no quit when
+// the last window closes, and a pixmap cache of at most 2 MB.
 void setUpApplication(QApplication &app);
 
 } // namespace ui

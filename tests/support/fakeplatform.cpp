@@ -123,6 +123,7 @@ QString FakePlatform::toNarrow(const QString &text) {
     return ui::narrowFullWidth(text);
 }
 
-void setUpTestApplication() {
+void setUpTestApplication(ui::Language language) {
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) ui::setUpApplication(*app);
+    ui::installTranslations(language);
 }

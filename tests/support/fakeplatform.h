@@ -5,6 +5,7 @@
 // Constructing one installs it (and drives the screen timers from the virtual
 // clock); destroying it restores the real platform.
 
+#include "ui/language.h"
 #include "ui/platform.h"
 
 #include <QList>
@@ -89,5 +90,7 @@ struct WaitsForever : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Sets up fonts and the like as the game does; call once in initTestCase().
-void setUpTestApplication();
+// Sets up fonts and the like as the game does, in `language` whatever the
+// desktop's (the tests read the Japanese texts byte for byte); call once in
+// initTestCase().
+void setUpTestApplication(ui::Language language = ui::Language::Japanese);

@@ -59,6 +59,8 @@ QList<Picture> allPictures() {
          gif89a(announcementHeart(), std::nullopt, 1999, "Kelevan: the heart of the match announcement")});
     pictures.append(
         {"title.gif", "Form7 Image1", gif89a(titleLettering(), White, 7501, "Kelevan: the title lettering")});
+    pictures.append({"title_en.gif", "Form7 Image1 (English)",
+                     gif89a(englishTitleLettering(), White, 7501, "Kelevan: the English title lettering")});
     pictures.append({"demo_mascot1.bmp", "Demoform Image2", bitmap4(demoMascot(false))});
     pictures.append({"demo_mascot2.bmp", "Demoform Image3", bitmap4(demoMascot(true))});
     pictures.append({"demo_girl1.bmp", "Demoform Image4", bitmap4(demoGirl(false))});

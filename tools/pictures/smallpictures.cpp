@@ -150,20 +150,60 @@ QImage announcementHeart() {
     return image;
 }
 
-QImage titleLettering() {
+namespace {
+
+// One letter of the title: where its box sits (pixels), how tall it is and how far it turns.
+struct Lettering {
+    Glyph glyph;
+    QPointF origin;
+    qreal height, degrees;
+};
+
+// Latin letters in the brush of the katakana, for the English title; the small letters fill
+// their box at x-height.
+Glyph latinK() {
+    return {{{{34, 4}, {31, 50}, {28, 96}}, 7, 8, 4},
+            {{{84, 4}, {58, 32}, {33, 56}}, 5, 7, 3},
+            {{{46, 44}, {66, 72}, {92, 98}}, 7, 7, 2}};
+}
+
+Glyph latinSmallE() {
+    return {
+        {{{12, 54}, {54, 52}, {88, 44}, {80, 16}, {50, 4}, {20, 20}, {10, 56}, {26, 90}, {58, 98}, {90, 80}},
+         6,
+         8,
+         2}};
+}
+
+Glyph latinSmallL() {
+    return {{{{58, 2}, {50, 46}, {46, 84}, {58, 98}, {76, 88}}, 7, 8, 2}};
+}
+
+Glyph latinSmallV() {
+    return {{{{6, 6}, {26, 54}, {44, 96}, {70, 48}, {96, 2}}, 6, 8, 3}};
+}
+
+Glyph latinSmallA() {
+    return {{{{80, 26}, {56, 6}, {24, 20}, {10, 60}, {28, 94}, {58, 88}, {78, 58}}, 6, 8, 5},
+            {{{82, 6}, {78, 58}, {84, 94}, {98, 88}}, 7, 7, 2}};
+}
+
+Glyph latinSmallN() {
+    return {{{{16, 4}, {14, 50}, {12, 98}}, 7, 8, 4},
+            {{{16, 40}, {40, 8}, {72, 6}, {84, 36}, {82, 72}, {88, 98}}, 6, 8, 2}};
+}
+
+// The title in two overlapping lines on white: the upper line in red strokes shading into pink,
+// the lower one in dark blue strokes with a white halo that cuts into the upper line.
+QImage titleLettering(const QList<Lettering> &upperLine, const QList<Lettering> &lowerLine) {
     const QSize size(350, 82);
     const QSize fine = size * Supersample;
     Shape upper(fine), lower(fine), halo(fine);
-    // ケレ above, ヴァン below and to the right, the lines overlapping where レ sweeps up into ヴ.
-    letter(upper, katakanaKe(), {6, 2}, 72, -4);
-    letter(upper, katakanaRe(), {80, 0}, 72, 3);
-    const QPointF lowerLine[] = {{140, 18}, {208, 36}, {260, 18}};
-    const qreal lowerSize[] = {62, 46, 62};
-    const qreal lowerTurn[] = {-3, 4, -2};
-    const Glyph lowerGlyphs[] = {katakanaVu(), katakanaSmallA(), katakanaN()};
-    for (int i = 0; i < 3; ++i) {
-        letter(lower, lowerGlyphs[i], lowerLine[i], lowerSize[i], lowerTurn[i]);
-        letter(halo, lowerGlyphs[i], lowerLine[i], lowerSize[i], lowerTurn[i], 2.5);
+    for (const Lettering &l : upperLine)
+        letter(upper, l.glyph, l.origin, l.height, l.degrees);
+    for (const Lettering &l : lowerLine) {
+        letter(lower, l.glyph, l.origin, l.height, l.degrees);
+        letter(halo, l.glyph, l.origin, l.height, l.degrees, 2.5);
     }
 
     QImage image(size, QImage::Format_RGB32);
@@ -182,6 +222,27 @@ QImage titleLettering() {
             }
         }
     return image;
+}
+
+} // namespace
+
+QImage titleLettering() {
+    // ケレ above, ヴァン below and to the right, the lines overlapping where レ sweeps up into ヴ.
+    return titleLettering({{katakanaKe(), {6, 2}, 72, -4}, {katakanaRe(), {80, 0}, 72, 3}},
+                          {{katakanaVu(), {140, 18}, 62, -3},
+                           {katakanaSmallA(), {208, 36}, 46, 4},
+                           {katakanaN(), {260, 18}, 62, -2}});
+}
+
+QImage englishTitleLettering() {
+    // Kele above, van below and to the right, as the katakana lines lie.
+    return titleLettering({{latinK(), {4, 4}, 70, -4},
+                           {latinSmallE(), {58, 32}, 42, 2},
+                           {latinSmallL(), {88, 2}, 70, 3},
+                           {latinSmallE(), {132, 30}, 42, -2}},
+                          {{latinSmallV(), {172, 26}, 52, -3},
+                           {latinSmallA(), {222, 28}, 50, 4},
+                           {latinSmallN(), {276, 26}, 52, -2}});
 }
 
 QImage demoMascot(bool wandOut) {

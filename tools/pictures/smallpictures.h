@@ -10,6 +10,8 @@ QImage heartMarker();
 QImage announcementHeart();
 // The title lettering, 350 x 82, on white (white becomes transparent in the file).
 QImage titleLettering();
+// The same lettering in Latin letters for the English game, the same size and brush.
+QImage englishTitleLettering();
 // The opening demo's mascot: 37 x 37 with the wand upright, 43 x 37 with it held further out.
 QImage demoMascot(bool wandOut);
 // The opening demo's girl: 42 x 89 standing, 58 x 88 posing with the wand raised.

@@ -4,6 +4,8 @@
 // Usage:
 //   QT_QPA_PLATFORM=offscreen kelevan_screenshot <folder>
 //
+// The texts are in the desktop's language (LANG=en_US.UTF-8 gives the English game).
+//
 // Writes into <folder>:
 //   Demoform.png, Form1.png ... Form7.png  each window as the game leaves it after
 //       its load handler, with sample texts where the game sets them at run time
@@ -311,9 +313,11 @@ int main(int argc, char *argv[]) {
     {
         TOVEK1::EntryMode = 1;
         Form4 &entry = ui::form<Form4>();
-        setCaption(entry, QStringLiteral("Label1"), -1, QStringLiteral("攻撃パターンを入力してください。"));
-        const QStringList moves = {QStringLiteral("パイ投げ"), QStringLiteral("コーヒーかけ"),
-                                   QStringLiteral("ひざ蹴り")};
+        setCaption(entry, QStringLiteral("Label1"), -1,
+                   QCoreApplication::translate("TOVEK1", "攻撃パターンを入力してください。"));
+        const QStringList moves = {QCoreApplication::translate("TOVEK1", "パイ投げ"),
+                                   QCoreApplication::translate("TOVEK1", "コーヒーかけ"),
+                                   QCoreApplication::translate("TOVEK1", "ひざ蹴り")};
         for (int i = 0; i < 3 && entry.hasControl(QStringLiteral("Command1"), i); ++i)
             entry.button(QStringLiteral("Command1"), i).setCaption(moves[i]);
         // A few moves through the window's own handlers: chain and picture.
@@ -326,7 +330,9 @@ int main(int argc, char *argv[]) {
         Form5 &announce = ui::form<Form5>();
         setCaption(announce, QStringLiteral("Label2"), 0, QStringLiteral("Roz"));
         setCaption(announce, QStringLiteral("Label2"), 1, QStringLiteral("Zovadu"));
-        setCaption(announce, QStringLiteral("Label3"), -1, QStringLiteral("Stage：青葉台店"));
+        setCaption(announce, QStringLiteral("Label3"), -1,
+                   QCoreApplication::translate("TOVEK1", "Stage：%1店")
+                       .arg(QCoreApplication::translate("TOVEK1", "青葉台")));
         ok &= save(framed(announce), dir, QStringLiteral("Form5.png"));
     }
     {
@@ -343,8 +349,10 @@ int main(int argc, char *argv[]) {
         for (int k = 0; k < 5; ++k)
             setCaption(ranking, QStringLiteral("Label3"), k, names[k]);
         setCaption(ranking, QStringLiteral("Label4"), -1,
-                   QStringLiteral("おめでとう。Roz。見事ベスト５に入る事が出来ましたね。次は、１位、"
-                                  "正社員目指してがんばってくださいね。"));
+                   QCoreApplication::translate("TOVEK1",
+                                               "おめでとう。%1。見事ベスト５に入る事が出来ましたね。"
+                                               "次は、１位、正社員目指してがんばってくださいね。")
+                       .arg(QStringLiteral("Roz")));
         ok &= save(framed(ranking), dir, QStringLiteral("Form6.png"));
     }
     ok &= save(framed(ui::form<Form2>()), dir, QStringLiteral("Form2.png"));
