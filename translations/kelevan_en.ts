@@ -7,6 +7,58 @@
         <source>０１２３４５６７８９10</source>
         <translation>0 1 2 3 4 5 6 7 8 9 10</translation>
     </message>
+    <message>
+        <source>パイ投げ</source>
+        <translation>Pie throw</translation>
+    </message>
+    <message>
+        <source>コーヒーかけ</source>
+        <translation>Coffee splash</translation>
+    </message>
+    <message>
+        <source>ひざ蹴り</source>
+        <translation>Knee kick</translation>
+    </message>
+    <message>
+        <source>おぼん</source>
+        <translation>Tray</translation>
+    </message>
+    <message>
+        <source>コーヒーカップ</source>
+        <translation>Coffee cup</translation>
+    </message>
+    <message>
+        <source>キャイーン</source>
+        <translation>Yelp!</translation>
+    </message>
+    <message>
+        <source>試合の様子</source>
+        <translation>The match</translation>
+    </message>
+    <message>
+        <source>%1のエネルギー</source>
+        <translation>%1’s energy</translation>
+    </message>
+    <message>
+        <source>%1の%2！ %3に命中、残り%4。</source>
+        <translation>%1’s %2! It hits %3, %4 left.</translation>
+    </message>
+    <message>
+        <source>%1の%2！ %3が%4で止めた。</source>
+        <translation>%1’s %2! %3 stops it (%4).</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！ %2は負けてしまった……</source>
+        <translation>%1 wins! %2 has lost…</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！ %2を倒した！</source>
+        <translation>%1 wins! %2 is beaten!</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！ １位の%2を倒して、ついに正社員！</source>
+        <translation>%1 wins! %2, number one, is beaten: a full-time employee at last!</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -33,6 +85,18 @@
     <message>
         <source>%1%1……</source>
         <translation>%1%1...</translation>
+    </message>
+    <message>
+        <source>パターンはまだ空っぽです。</source>
+        <translation>The pattern is still empty.</translation>
+    </message>
+    <message>
+        <source>%1手：%2</source>
+        <translation>Moves: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1手、もういっぱい：%2</source>
+        <translation>Moves: %1, the pattern is full. %2</translation>
     </message>
 </context>
 <context>
@@ -123,6 +187,10 @@
         <source>ファイル作成メニュー</source>
         <translation>New Data File</translation>
     </message>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>Kelevan</translation>
+    </message>
 </context>
 <context>
     <name>TOVEK1</name>
@@ -205,22 +273,6 @@
     <message>
         <source>「%1」には、このファイルに書けない文字（&quot;、Ctrl-Z、シフトJISにない文字など）が含まれています。</source>
         <translation>“%1” holds characters this file cannot take (&quot;, Ctrl-Z, characters outside Shift-JIS and the like).</translation>
-    </message>
-    <message>
-        <source>データファイル「%1」に書き込めませんでした。
-理由：%2
-%3
-
-%4
-「再試行」を選ぶと、もう一度書き込みます。
-「保存せずに続ける」を選ぶと、ランキングを覚えたままゲームを続け、次に保存するときにもう一度書き込みます。</source>
-        <translation>The data file “%1” could not be written.
-Reason: %2
-%3
-
-%4
-Choose “Retry” to write it again.
-Choose “Continue without saving” to play on with the ranking kept in memory; it is written again at the next save.</translation>
     </message>
     <message>
         <source>再試行</source>
@@ -385,6 +437,50 @@ Please carry on with the game you started first.
     <message>
         <source>%1、よくがんばりましたね。これであなたは立派な正社員。これからは店の看板娘としてがんばってね。</source>
         <translation>Well done, %1! You are a full-time employee now. From today you are the face of the shop, so keep shining!</translation>
+    </message>
+    <message>
+        <source>保存せずに終了する</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、このランキングを保存せずにゲームを終了します。</source>
+        <translation>Choose “%1” to quit the game without saving this ranking.</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、ランキングを覚えたままゲームを続け、次に保存するときにもう一度書き込みます。</source>
+        <translation>Choose “%1” to play on with the ranking kept in memory; it is written again at the next save.</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」に書き込めませんでした。
+理由：%2
+%3
+
+%4
+「再試行」を選ぶと、もう一度書き込みます。
+%5</source>
+        <translation>The data file “%1” could not be written.
+Reason: %2
+%3
+
+%4
+Choose “Retry” to write it again.
+%5</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあり、中にファイルがあります。</source>
+        <translation>A folder of the same name stands there, with files in it.</translation>
+    </message>
+    <message>
+        <source>このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、取り除くことができませんでした。
+理由：%2
+%3
+
+いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。</source>
+        <translation>An earlier Kelevan left its lock file “%1” in this folder, and it could not be removed.
+Reason: %2
+%3
+
+No Kelevan is running here now. Delete “%1”, then start the game again (if another user or an administrator made it, delete it as that user).</translation>
     </message>
 </context>
 <context>
