@@ -30,15 +30,30 @@ start_game() {
   game_pid=$!
 }
 
-# A sound server that has stopped: every call to it waits for an answer that
-# never comes. The opening lasts about five seconds and must keep its time.
+# time_title: starts the game, sets `title` to its title window and `ms` to
+# how long that took to appear.
+time_title() {
+  local started
+  started=$(date +%s%N)
+  start_game
+  title=$(await 'ケレヴァン オープニング' 300) || return 1
+  ms=$((($(date +%s%N) - started) / 1000000))
+}
+
+# The opening lasts about five seconds with a sound server that answers...
+time_title || fail "no title screen"
+live=$ms
+click_end "$title"
+await_end "$game_pid" 30 || fail "End did not end the game"
+
+# ...and as long with one that has stopped, where every call to it waits for an
+# answer that never comes (it used to freeze the opening for 35 s or more). The
+# two are compared, not held to a fixed time, so that a loaded machine slows both.
 kill -STOP "$pulse_pid"
-started=$(date +%s%N)
-start_game
-title=$(await 'ケレヴァン オープニング' 100) || fail "no title screen with the sound server stopped"
-ms=$((($(date +%s%N) - started) / 1000000))
-echo "sound server stopped: the title came after $ms ms"
-[ "$ms" -le 5500 ] || fail "the title came after $ms ms, later than 5.5 s"
+time_title || fail "no title screen with the sound server stopped"
+stalled=$ms
+echo "title after $live ms with the sound server answering, $stalled ms with it stopped"
+[ "$stalled" -le $((live + 1000)) ] || fail "the stopped sound server held the opening back"
 click_end "$title"
 await_end "$game_pid" 30 || fail "End did not end the game with the sound server stopped"
 kill -CONT "$pulse_pid"
