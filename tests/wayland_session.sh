@@ -35,8 +35,8 @@ flock -u 9
 [ -n "$xdisplay" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=kelevan-test
 
-# Waits for the game to show the title screen: through X on $DISPLAY when given,
-# else by its ranking file, which it writes right after the opening demo.
+# start_game FOLDER starts the game in a play folder of its own under $work,
+# with its output in $work/FOLDER.log; stop_game ends it.
 start_game() {
   mkdir -p "$work/$1"
   (cd "$work/$1" && exec "$game") >"$work/$1.log" 2>&1 &
