@@ -25,7 +25,7 @@ game_packages=(
 test_packages=(
   libgif-dev
   xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils weston xwayland
-  dpkg-dev lintian desktop-file-utils appstream man-db
+  dpkg-dev lintian devscripts desktop-file-utils appstream man-db
 )
 packages=("${game_packages[@]}")
 [ "$mode" != --play ] && packages+=("${test_packages[@]}")
