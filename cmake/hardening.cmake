@@ -20,6 +20,13 @@ if(NOT KELEVAN_SANITIZE)
     endif()
   endforeach()
   add_link_options(-Wl,-z,relro -Wl,-z,now)
+  # Every object of ours is compiled with -fcf-protection, but Debian 12's C
+  # start files (crt1.o, crti.o, crtn.o) carry no control-flow note, so the
+  # linker would drop the program's: mark it explicitly. Until the C library
+  # is marked too, it keeps these protections off at run time anyway.
+  if(KELEVAN_HAS_fcf_protection)
+    add_link_options(-Wl,-z,ibt -Wl,-z,shstk)
+  endif()
 endif()
 
 # A release build names no folder of the machine it was built on, so that two
