@@ -10,14 +10,7 @@ realgame_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 realgame_pids=()
 
 realgame_cleanup() {
-  local p
-  # Some may have ended already; under set -e that must not cut the cleanup short.
-  for p in "${realgame_pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
-  for p in "${realgame_pids[@]}"; do
-    for _ in $(seq 1 40); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
-    kill -9 "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
+  owned_pids+=("${realgame_pids[@]}")
   realgame_pids=()
   end_owned
 }

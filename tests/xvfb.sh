@@ -16,7 +16,8 @@ owned() {
 
 # end_owned: asks every process started by owned to end (an X server then
 # removes its lock file and socket), and kills those that are still there after
-# two seconds.
+# two seconds. Some may have ended already; under set -e (the benchmark) that
+# must not cut the rest short.
 end_owned() {
   local p
   for p in "${owned_pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
