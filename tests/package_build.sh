@@ -35,6 +35,8 @@ for p in qt6-translations-l10n qt6-wayland; do
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || problem "not in the games section"
 
+members=$(ar tv "$deb" | awk '$1 != "rw-r--r--" {print $1, $NF}')
+[ -z "$members" ] || problem "package members not 0644: $members"
 dpkg-deb -c "$deb" >"$out/contents"
 modes=$(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {print $1, $6}' "$out/contents")
 [ -z "$modes" ] || problem "folders not 0755: $modes"
