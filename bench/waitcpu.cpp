@@ -1,7 +1,8 @@
-// CPU seconds per wall second while the game waits: a timed pause (WaitSeconds)
+// Milliseconds of CPU per wall second while the game waits: a timed pause (WaitSeconds)
 // and a window wait (the flow's "wait while visible"), each against the busy
 // polling loop that processes events and checks again at once.
 // Usage: kelevan_waitcpu [seconds per measurement, default 3]
+#include "figures.h"
 #include "game/tovek1.h"
 #include "ui/appsetup.h"
 #include "ui/form.h"
@@ -10,9 +11,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
-#include <cstdio>
+#include <ctime>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -26,19 +26,20 @@ public:
                     .clientHeight = 1500}) {}
 };
 
+// CPU seconds of all the process's threads, read to the nanosecond.
 double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// In milliseconds of CPU per wall second.
 double cpuPerWallSecond(const std::function<void()> &wait) {
     const double cpu0 = cpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     wait();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    return (cpuSeconds() - cpu0) / wall;
+    return (cpuSeconds() - cpu0) * 1000 / wall;
 }
 
 // The window hides itself after `seconds`, as a screen's own handler would.
@@ -72,7 +73,9 @@ int main(int argc, char *argv[]) {
     });
     ui::unload<BenchWindow>();
 
-    std::printf("pause_cpu %.4f\nbusy_pause_cpu %.4f\nwindow_cpu %.4f\nbusy_window_cpu %.4f\n", pause,
-                busyPause, window, busyWindow);
+    printFigure("pause_cpu_ms_per_s", pause);
+    printFigure("busy_pause_cpu_ms_per_s", busyPause);
+    printFigure("window_cpu_ms_per_s", window);
+    printFigure("busy_window_cpu_ms_per_s", busyWindow);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <map>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -136,6 +137,8 @@ int main(int argc, char *argv[]) {
     };
     const pid_t child = fork();
     if (child == 0) {
+        // The program ends with its watcher, however the watcher ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         execvp(argv[first], argv + first);
         _exit(127);
     }

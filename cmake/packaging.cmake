@@ -22,11 +22,33 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kelevan.jp/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the libraries do not name them: the screens' faces
-# (IPA Gothic and Mincho, Liberation Serif) and Qt's Japanese texts for the
-# message boxes. The X11 platform and picture format plugins come with libqt6gui6.
+# (IPA Gothic and Mincho, Liberation Serif, which either Liberation package
+# has). The X11 platform and picture format plugins come with libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation, qt6-translations-l10n")
-# Native Wayland, for a Wayland desktop without XWayland; the game prefers X11.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+  "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation | fonts-liberation2")
+# Native Wayland, for a Wayland desktop without XWayland (the game prefers X11),
+# and Qt's Japanese texts for the message boxes' buttons, which read in English
+# without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Reproducible: the same source gives the same package, wherever and whenever it
+# is built. Every time stamp in it is noon of the release date (unless the
+# builder gives SOURCE_DATE_EPOCH, as Debian's tools do): the package's own,
+# and those rcc stores for the embedded pictures and sounds, which would
+# otherwise be the files' times in the checkout. The folders CPack makes on its
+# own, such as ./usr/, and the package's own members get the same modes as ours
+# whatever the builder's umask.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(CPACK_KELEVAN_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(COMMAND date -u -d "${KELEVAN_RELEASE_DATE} 12:00" +%s
+    OUTPUT_VARIABLE CPACK_KELEVAN_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY RULE_LAUNCH_CUSTOM
+  "env SOURCE_DATE_EPOCH=${CPACK_KELEVAN_SOURCE_DATE_EPOCH}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpackproject.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpackpostbuild.cmake)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

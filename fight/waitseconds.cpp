@@ -11,15 +11,8 @@ double roundedStart(double clock) {
     return std::nearbyint(clock);
 } // default rounding mode: ties to even
 
-double elapsedSince(double start, double clock) {
-    double elapsed = clock - start;
-    // A pause lasts seconds, never half a day: a large negative gap is midnight.
-    if (elapsed < -SecondsPerDay / 2) elapsed += SecondsPerDay;
-    return elapsed;
-}
-
 double pauseLength(double clock, double seconds) {
-    return seconds - elapsedSince(roundedStart(clock), clock);
+    return seconds - (clock - roundedStart(clock));
 }
 
 } // namespace fight

@@ -3,15 +3,9 @@
 
 namespace fight {
 
-constexpr double SecondsPerDay = 86400.0;
-
 // The clock reading rounded to the nearest whole second, an exact half going to
 // the even neighbour (100.5 -> 100, 101.5 -> 102).
 double roundedStart(double clock);
-
-// Seconds from start to clock, where a clock far below start has wrapped past
-// midnight (the clock restarts at 0 there).
-double elapsedSince(double start, double clock);
 
 // How long a pause of `seconds` begun when the wall clock read `clock` lasts:
 // until the rounded start plus `seconds`, so between seconds - 0.5 and

@@ -16,9 +16,8 @@ cd "$work"
 
 realgame_display || exit 1
 
-QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+QT_QPA_PLATFORM=xcb owned "$game" >"$work/game.log" 2>&1
 game_pid=$!
-realgame_pids+=($game_pid)
 
 fail() { echo "$1"; cat "$work/game.log"; exit 1; }
 
@@ -26,22 +25,27 @@ screen_w=$(xwininfo -root | awk '/Width:/{print $2}')
 screen_h=$(xwininfo -root | awk '/Height:/{print $2}')
 bad=0
 # The outer frame from the client window's place and the frame extents the
-# window manager announces; the frame is settled once they are announced.
+# window manager announces. Once the window manager has framed the window, the
+# game places it again; that takes a moment, so the check waits (up to five
+# seconds) for the frame to be centred, and reports where it stayed if it never is.
 check_centred() {
-  local name=$1 id=$2 ext="" ax ay w h
-  for _ in $(seq 1 30); do
+  local name=$1 id=$2 ext="" ax ay w h l r t b ow oh ox oy cx cy dx=0 dy=0
+  for _ in $(seq 1 100); do
     ext=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' || true)
     [ -n "$ext" ] && break
     sleep 0.05
   done
   [ -n "$ext" ] || { echo "$name: the window manager never framed it"; bad=1; return; }
-  sleep 0.3 # the game re-places the window once it knows its frame
   read -r l r t b <<<"${ext//,/ }"
-  eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "ax="$4} /Absolute upper-left Y/{print "ay="$4}
-                                     /^ +Width:/{print "w="$2} /^ +Height:/{print "h="$2}')"
-  local ow=$((w + l + r)) oh=$((h + t + b)) ox=$((ax - l)) oy=$((ay - t))
-  local cx=$(((screen_w - ow) / 2)) cy=$(((screen_h - oh) / 2))
-  local dx=$((ox - cx)) dy=$((oy - cy))
+  for _ in $(seq 1 100); do
+    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "ax="$4} /Absolute upper-left Y/{print "ay="$4}
+                                       /^ +Width:/{print "w="$2} /^ +Height:/{print "h="$2}')"
+    ow=$((w + l + r)) oh=$((h + t + b)) ox=$((ax - l)) oy=$((ay - t))
+    cx=$(((screen_w - ow) / 2)) cy=$(((screen_h - oh) / 2))
+    dx=$((ox - cx)) dy=$((oy - cy))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
+    sleep 0.05
+  done
   echo "$name: outer frame ${ow}x${oh} at $ox,$oy; centred is $cx,$cy"
   if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
     echo "$name: off centre by $dx,$dy"

@@ -5,28 +5,20 @@
 
 realgame_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$realgame_here/windows.sh"
+. "$realgame_here/xvfb.sh"
+# Processes of the caller's own to end at cleanup; the servers are in owned_pids.
 realgame_pids=()
 
 realgame_cleanup() {
-  local p
-  # Some may have ended already; under set -e that must not cut the cleanup short.
-  # Asked first, so that the X server removes its lock file and socket.
-  for p in "${realgame_pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
-  for p in "${realgame_pids[@]}"; do
-    for _ in $(seq 1 40); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
-    kill -9 "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
+  owned_pids+=("${realgame_pids[@]}")
   realgame_pids=()
+  end_owned
 }
 
 # A display of its own (Xvfb, 1280 x 1024) with openbox managing the windows.
 realgame_display() {
-  . "$realgame_here/xvfb.sh"
   start_xvfb 1280x1024x24 || return 1
-  realgame_pids+=("$xvfb_pid")
-  openbox >"$work/openbox.log" 2>&1 &
-  realgame_pids+=($!)
+  owned openbox >"$work/openbox.log" 2>&1
   for _ in $(seq 1 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
@@ -37,17 +29,7 @@ realgame_display() {
 }
 
 # A sound server with a null sink, so that the music really plays as on a desktop.
-realgame_sound() {
-  export XDG_RUNTIME_DIR="$work/run"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm \
-    -L module-null-sink -L "module-native-protocol-unix auth-anonymous=1" >"$work/pulse.log" 2>&1 &
-  realgame_pids+=($!)
-  for _ in $(seq 1 100); do pactl info >/dev/null 2>&1 && return 0; sleep 0.05; done
-  echo "no sound server"
-  cat "$work/pulse.log"
-  return 1
-}
+realgame_sound() { start_pulse; }
 
 # Waits (up to $2 tenths of a second) for a visible window named exactly $1 and
 # prints its id; fails at once if the game has ended.
@@ -62,14 +44,15 @@ enter_name() {
   xdotool key Return
 }
 
-# Confirms the attack and then the defence pattern empty (決 定 twice); the
-# window is the same pattern entry, loaded afresh for the defence.
+# Confirms the attack and then the defence pattern empty (決 定 twice). 決 定
+# unloads the window and the defence gets a fresh one under the same name, so
+# each click waits for its window to go.
 confirm_empty_patterns() {
   local entry
   for _ in 1 2; do
     entry=$(await 'パターン入力' 100) || return 1
     click_control "$entry" 120 1920 1695 315
-    sleep 0.5
+    await_window_gone 'パターン入力' "$entry" 100 || return 1
   done
 }
 

@@ -29,8 +29,6 @@ private Q_SLOTS:
         QTest::newRow("100.4 + 2 ends at 102") << 100.4 << 2.0 << 102.0;
         QTest::newRow("100.5 + 1 ends at 101") << 100.5 << 1.0 << 101.0;
         QTest::newRow("101.5 + 3 ends at 105") << 101.5 << 3.0 << 105.0;
-        QTest::newRow("across midnight") << 86399.2 << 2.0 << 86401.0;
-        QTest::newRow("start rounds up to midnight") << 86399.7 << 1.0 << 86401.0;
     }
     void pauseEndsAtRoundedStartPlusSeconds() {
         QFETCH(double, begin);
@@ -48,8 +46,6 @@ private Q_SLOTS:
         QTest::addColumn<double>("length");
         QTest::newRow("rounded up: longer") << 100.6 << 2.0 << 2.4;
         QTest::newRow("rounded down: shorter") << 100.4 << 2.0 << 1.6;
-        // 86399.8 rounds to 86400, which is the next midnight, not the last one.
-        QTest::newRow("rounded up to midnight") << 86399.8 << 2.0 << 2.2;
     }
     void pauseLengthCountsFromTheRoundedStart() {
         QFETCH(double, clock);

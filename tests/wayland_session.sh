@@ -4,13 +4,14 @@
 # X server it runs natively on Wayland.
 set -uo pipefail
 . "$(dirname "$0")/windows.sh"
+. "$(dirname "$0")/xvfb.sh"
 game=$1
 work=$(mktemp -d)
-weston_pid=
 game_pid=
 cleanup() {
   [ -n "$game_pid" ] && { kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; }
-  [ -n "$weston_pid" ] && { kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; }
+  # Weston ends its XWayland itself.
+  end_owned
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -21,25 +22,24 @@ export XDG_SESSION_TYPE=wayland
 
 # Weston picks its X display number as our virtual X servers do: one start at a time.
 exec 9>>/tmp/kelevan-xvfb.lock
-flock 9
-weston --backend=headless-backend.so --xwayland --socket=kelevan-test --width=1280 --height=1024 \
-  >"$work/weston.log" 2>&1 &
-weston_pid=$!
+flock -w 60 9 || { echo "the display lock /tmp/kelevan-xvfb.lock stayed taken for a minute"; exit 1; }
+owned weston --backend=headless-backend.so --xwayland --socket=kelevan-test --width=1280 --height=1024 \
+  >"$work/weston.log" 2>&1
 xdisplay=""
 for _ in $(seq 1 100); do
   xdisplay=$(grep -o 'xserver listening on display :[0-9]*' "$work/weston.log" | grep -o ':[0-9]*$' || true)
   [ -n "$xdisplay" ] && [ -S "$XDG_RUNTIME_DIR/kelevan-test" ] && break
   sleep 0.05
 done
-flock -u 9
+exec 9>&-
 [ -n "$xdisplay" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=kelevan-test
 
-# Waits for the game to show the title screen: through X on $DISPLAY when given,
-# else by its ranking file, which it writes right after the opening demo.
+# start_game FOLDER starts the game in a play folder of its own under $work,
+# with its output in $work/FOLDER.log; stop_game ends it.
 start_game() {
   mkdir -p "$work/$1"
-  (cd "$work/$1" && exec "$game") >"$work/$1.log" 2>&1 &
+  (cd "$work/$1" && exec setpriv --pdeathsig TERM "$game") >"$work/$1.log" 2>&1 &
   game_pid=$!
 }
 stop_game() {

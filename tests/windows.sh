@@ -15,6 +15,17 @@ await_window() {
   return 1
 }
 
+# await_window_gone NAME ID TENTHS: waits up to TENTHS tenths of a second until
+# window ID is no longer a visible window named exactly NAME (hidden, or
+# destroyed); fails if it still is.
+await_window_gone() {
+  for _ in $(seq 1 "$3"); do
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # await_end PID TENTHS: waits up to TENTHS tenths of a second for process PID
 # to end; fails if it still runs.
 await_end() {

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, configures the build once and
 # builds it.
-# Usage: tools/setup.sh [--play|--all] [build-dir]
+# Usage: tools/setup.sh [--play|--all|--asan] [build-dir]
 #   --play  what the game needs to build and run; builds only the game and says
 #           in a few plain lines what it does (the tools' output goes to
 #           <build-dir>/setup.log, and is shown if a step fails)
 #   --all   (the default) adds what the tests need; builds everything, showing the build
+#   --asan  as --all, but a build with AddressSanitizer and UndefinedBehaviorSanitizer
+#           (the asan preset's settings), of just the Qt Test programs and the
+#           fuzz corpus runner, which are what runs under them
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=--all
-case ${1:-} in --play | --all) mode=$1; shift ;; esac
+case ${1:-} in --play | --all | --asan) mode=$1; shift ;; esac
 build=${1:-$root/build}
 
 game_packages=(
@@ -24,10 +27,10 @@ test_packages=(
   libgif-dev qt6-base-private-dev
   xvfb xauth xdotool x11-utils xrestop openbox pulseaudio pulseaudio-utils weston xwayland
   dbus-daemon at-spi2-core python3-pyatspi
-  dpkg-dev lintian desktop-file-utils appstream man-db
+  dpkg-dev lintian devscripts desktop-file-utils appstream man-db
 )
 packages=("${game_packages[@]}")
-[ "$mode" = --all ] && packages+=("${test_packages[@]}")
+[ "$mode" != --play ] && packages+=("${test_packages[@]}")
 
 log=/dev/stdout
 say() { :; }
@@ -65,10 +68,16 @@ fi
 # Configured once; after that the build itself notices changes to the CMake files.
 if [ ! -f "$build/build.ninja" ]; then
   say "configuring the build in $build"
-  step cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  if [ "$mode" = --asan ]; then
+    step cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELEVAN_SANITIZE=ON
+  else
+    step cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
 fi
 
-if [ "$mode" = --play ]; then
+if [ "$mode" = --asan ]; then
+  cmake --build "$build" --target kelevan_unit_tests -- -j"$(nproc)"
+elif [ "$mode" = --play ]; then
   # Later starts rebuild only what changed, usually nothing, without a word.
   [ -x "$build/kelevan" ] || say "building the game (the first time takes about half a minute on two cores)"
   step cmake --build "$build" --target kelevan kelevan-message -- -j"$(nproc)"
