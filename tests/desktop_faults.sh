@@ -10,7 +10,6 @@ work=$(mktemp -d)
 source "$(dirname "$0")/realgame.sh"
 cleanup() {
   [ -n "${pulse_pid:-}" ] && kill -CONT "$pulse_pid" 2>/dev/null
-  [ -n "${game_pid:-}" ] && kill -9 "$game_pid" 2>/dev/null
   realgame_cleanup
   rm -rf "$work"
 }
@@ -23,10 +22,9 @@ fail() { echo "$1"; cat "$work/game.log"; exit 1; }
 
 realgame_display || exit 1
 realgame_sound || exit 1
-pulse_pid=${realgame_pids[-1]}
 
 start_game() {
-  QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb owned "$game" >"$work/game.log" 2>&1
   game_pid=$!
 }
 
