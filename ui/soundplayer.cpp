@@ -145,8 +145,9 @@ SoundPlayer::~SoundPlayer() {
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    // A sound thread stuck on a sound server that does not answer is left to
-    // the end of the process rather than waited for.
+    // A sound thread stuck on a sound server that does not answer is not
+    // waited for: it goes once the server answers, or with the process.
+    QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
     if (thread_->wait(QDeadlineTimer(1000))) delete thread_;
 }
 
