@@ -126,7 +126,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        unloadAll();
+        unloadAllWindows();
         ui::installTranslations(ui::Language::English);
         QDir::setCurrent(previous_);
     }
@@ -210,7 +210,7 @@ private Q_SLOTS:
         const QByteArray savedInEnglish = rankingFileBytes();
 
         // The same game in Japanese saves the same bytes.
-        unloadAll();
+        unloadAllWindows();
         TOVEK1::ResetState();
         ui::installTranslations(ui::Language::Japanese);
         Seen japanese;
@@ -268,16 +268,6 @@ private Q_SLOTS:
     }
 
 private:
-    static void unloadAll() {
-        ui::unload<Form1>();
-        ui::unload<Form4>();
-        ui::unload<Form5>();
-        ui::unload<Form6>();
-        ui::unload<Form7>();
-        ui::unload<Demoform>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     QString previous_;
 };
 

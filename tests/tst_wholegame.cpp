@@ -46,13 +46,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        ui::unload<Form1>();
-        ui::unload<Form4>();
-        ui::unload<Form5>();
-        ui::unload<Form6>();
-        ui::unload<Form7>();
-        ui::unload<Demoform>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllWindows();
         QDir::setCurrent(previous_);
     }
 

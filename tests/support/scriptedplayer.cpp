@@ -1,5 +1,6 @@
 #include "scriptedplayer.h"
 
+#include "fight/form1.h"
 #include "fight/form5.h"
 #include "game/tovek1.h"
 #include "screens/demoform.h"
@@ -7,6 +8,7 @@
 #include "screens/form6.h"
 #include "screens/form7.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 Player::Player(FakePlatform &fake, QList<Game> games) : fake_(fake), games_(std::move(games)) {
@@ -94,4 +96,14 @@ bool runProgram() {
         return true;
     }
     return false;
+}
+
+void unloadAllWindows() {
+    ui::unload<Form1>();
+    ui::unload<Form4>();
+    ui::unload<Form5>();
+    ui::unload<Form6>();
+    ui::unload<Form7>();
+    ui::unload<Demoform>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

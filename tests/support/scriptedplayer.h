@@ -67,3 +67,7 @@ private:
 
 // Runs the program until it ends; true when it ended through the immediate end.
 bool runProgram();
+
+// Unloads every window of the game and deletes them, so that the next game
+// builds each afresh, as a new process would.
+void unloadAllWindows();
