@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -107,16 +108,17 @@ NodeKind nodeKind(mode_t mode) {
 // Reads `fd` to its end, or to `limit` bytes. False on a read error, errno
 // telling which.
 bool readAtMost(int fd, qsizetype limit, QByteArray &bytes) {
-    bytes.resize(limit);
-    qsizetype size = 0;
-    while (size < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(limit - size));
+    // Through a buffer of known size, so that the compiler checks every read
+    // against it (the fortified read); a ranking file fits in one or two.
+    char buffer[64 * 1024];
+    bytes.clear();
+    while (bytes.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, std::size_t(limit - bytes.size())));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
-        size += n;
+        bytes.append(buffer, n);
     }
-    bytes.truncate(size);
     return true;
 }
 
