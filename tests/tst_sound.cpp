@@ -259,6 +259,30 @@ private Q_SLOTS:
         QCOMPARE(player.source(), ui::SoundPlayer::defaultSound());
     }
 
+    // exit() from outside the game (Qt's, when the display goes away) while the
+    // music plays: the sound thread must not run on in the sound library's
+    // statics as they are torn down.
+    void exitWhilePlayingEndsWithoutACrash() {
+        if (!serverRunning_) QSKIP("no sound server to start here (pulseaudio, pactl)");
+        silenceThePlatform();
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The child ends by exit() with what it holds still held: no leak to report.
+        environment.insert(u"ASAN_OPTIONS"_qs, environment.value(u"ASAN_OPTIONS"_qs) + u":detect_leaks=0"_qs);
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(KELEVAN_EXIT_WHILE_PLAYING), {u"TVDEMO.WAV"_qs});
+        QVERIFY(child.waitForStarted(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 1, 5000);
+        child.write("\n");
+        QVERIFY(child.waitForFinished(10000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
+        QCOMPARE(child.exitCode(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
+    }
+
     void cleanupTestCase() {
         if (server_.state() == QProcess::NotRunning) return;
         // A stream still open when the server goes would be reported as broken.

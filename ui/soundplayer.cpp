@@ -14,7 +14,11 @@
 #include <QTimer>
 #include <QWaveDecoder>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +78,24 @@ std::unique_ptr<QFile> openDiskFile(const QString &path) {
     return file;
 }
 
+// The players whose sound thread runs. Allocated once and never freed, so that
+// it outlives every static destructor.
+std::mutex liveMutex;
+std::vector<SoundPlayer *> &livePlayers() {
+    static auto *players = new std::vector<SoundPlayer *>;
+    return *players;
+}
+
+// exit() from outside the game (Qt's own, when the display goes away) tears
+// down the sound library's statics while the sound thread still runs in them.
+// The guard that ends the thread first is put in place once the sound library
+// has made its statics: exit handlers run in the reverse order of their making,
+// so it comes before them.
+void guardAgainstExit() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::atexit(SoundPlayer::endSoundBeforeExit); });
+}
+
 } // namespace
 
 // The sound thread's side: finds the device and drives the stream.
@@ -115,6 +137,7 @@ public:
         // Pulls from the decoder as the sound server asks; a missing device is an
         // error state here, and the player stays silent.
         sink->start(wave);
+        guardAgainstExit();
     }
 
     void stop() {
@@ -135,8 +158,14 @@ SoundPlayer::SoundPlayer() : latest_(std::make_shared<std::atomic<quint64>>(0)) 
     silenceMultimediaNoise();
 }
 
-SoundPlayer::~SoundPlayer() {
-    if (!thread_) return;
+SoundPlayer::~SoundPlayer() { endThread(); }
+
+bool SoundPlayer::endThread() {
+    if (!thread_) return true;
+    {
+        const std::lock_guard lock(liveMutex);
+        std::erase(livePlayers(), this);
+    }
     ++*latest_;
     QMetaObject::invokeMethod(
         output_,
@@ -148,7 +177,29 @@ SoundPlayer::~SoundPlayer() {
     // A sound thread stuck on a sound server that does not answer is not
     // waited for: it goes once the server answers, or with the process.
     QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    if (thread_->wait(QDeadlineTimer(1000))) delete thread_;
+    const bool ended = thread_->wait(QDeadlineTimer(1000));
+    if (ended) delete thread_;
+    thread_ = nullptr;
+    output_ = nullptr;
+    return ended;
+}
+
+void SoundPlayer::endSoundBeforeExit() {
+    for (;;) {
+        SoundPlayer *player = nullptr;
+        {
+            const std::lock_guard lock(liveMutex);
+            if (livePlayers().empty()) return;
+            player = livePlayers().back();
+        }
+        if (!player->endThread()) {
+            // Stuck on a sound server that does not answer: the statics cannot be
+            // torn down under it, so the process ends here, as the exit it
+            // interrupts would have (Qt's ends with 1).
+            std::fflush(nullptr);
+            ::_exit(1);
+        }
+    }
 }
 
 QUrl SoundPlayer::defaultSound() {
@@ -210,6 +261,8 @@ void SoundPlayer::send(std::unique_ptr<QWaveDecoder> decoder) {
         output_ = new SoundOutput(latest_);
         output_->moveToThread(thread_);
         thread_->start();
+        const std::lock_guard lock(liveMutex);
+        livePlayers().push_back(this);
     }
     const quint64 request = ++*latest_;
     if (decoder) decoder->moveToThread(thread_);

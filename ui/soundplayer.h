@@ -47,6 +47,11 @@ public:
     // 32-bit float samples. Others (a rate of a few hertz, say) can crash it.
     static bool playable(const QAudioFormat &format);
 
+    // Ends every player's sound thread; an exit handler. When a thread cannot be
+    // ended within a second (a sound server that does not answer), the process
+    // ends at once with status 1.
+    static void endSoundBeforeExit();
+
     // The largest wave file opened: ten minutes of CD-quality stereo.
     static constexpr qint64 MaxWaveBytes = 10 * 60 * 44100 * 4 + 4096;
 
@@ -54,6 +59,9 @@ private:
     // The wave file at path with its header read, or nullptr when it cannot be
     // opened safely, is not a wave file, or has a format that is not playable().
     static std::unique_ptr<QWaveDecoder> open(const QString &path);
+    // Stops the sound and ends the sound thread, waiting a second at most; false
+    // when the thread did not end in that time (it is then left to end alone).
+    bool endThread();
     // Hands `decoder` (nullptr: silence) to the sound thread, replacing whatever plays.
     void send(std::unique_ptr<QWaveDecoder> decoder);
 
