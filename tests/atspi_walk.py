@@ -47,6 +47,15 @@ def activate(title):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def has_focus(window):
+    """Whether the keyboard is in the window: one of its controls has the focus.
+    Keys sent before that would go elsewhere or be lost."""
+    try:
+        return any(n.getState().contains(pyatspi.STATE_FOCUSED) for n in walk(window)[1])
+    except Exception:  # the window may be going away
+        return False
+
+
 def text_of(acc):
     try:
         text = acc.queryText()
@@ -147,6 +156,21 @@ class Walk:
             return False
         return True
 
+    def press(self, title, keys, then):
+        """Presses keys in the window titled `title` once the keyboard is in it,
+        then goes on with the step `then`."""
+        def step():
+            w = self.window(title)
+            if not w:
+                return
+            if not has_focus(w):
+                activate(title)
+                return
+            key(*keys)
+            self.step = then
+        step.__name__ = f"press {' '.join(keys)} in {title}"
+        self.step = step
+
     def await_title(self):
         w = self.window("ケレヴァン オープニング")
         if not w:
@@ -155,19 +179,26 @@ class Walk:
         expect(w.getRole() == pyatspi.ROLE_FRAME, "title: not a frame")
         expect(any("image «ケレヴァン»" in line for line in lines), "title: the lettering is not named")
         expect(any("push button «Ｓｔａｒｔ»" in line for line in lines), "title: no Start button")
-        activate("ケレヴァン オープニング")
-        key("Return")
-        self.step = self.await_name_box
+        self.press("ケレヴァン オープニング", ["Return"], self.await_name_box)
 
     def await_name_box(self):
-        if not self.window("名前入力"):
+        w = self.window("名前入力")
+        if not w:
             return
-        activate("名前入力")
+        if not has_focus(w):
+            activate("名前入力")
+            return
         time.sleep(PAUSE)
         subprocess.run(["xdotool", "type", "--delay", "40", NAME], check=True)
-        key("Return")
+        self.step = self.await_name_typed
+
+    def await_name_typed(self):
+        # The name is confirmed only once the box holds all of it.
+        w = self.window("名前入力")
+        if not w or not any(n.getRole() == pyatspi.ROLE_TEXT and text_of(n) == NAME for n in walk(w)[1]):
+            return
         self.phase = "攻撃パターンを入力してください。"
-        self.step = self.await_entry
+        self.press("名前入力", ["Return"], self.await_entry)
 
     def await_entry(self):
         w = self.window("パターン入力")
@@ -177,14 +208,12 @@ class Walk:
         expect(w.getRole() == pyatspi.ROLE_DIALOG, "pattern entry: not a dialog")
         expect(any(n.name == self.phase for n in nodes), f"pattern entry: no prompt {self.phase}")
         expect(w.description.startswith(self.phase), "pattern entry: the dialog does not begin with its prompt")
-        activate("パターン入力")
         if self.phase.startswith("攻撃"):
             self.mark = len(self.events)
-            key("space")  # the first move: パイ投げ
-            self.step = self.await_one_move
+            self.press("パターン入力", ["space"], self.await_one_move)  # the first move: パイ投げ
         else:
-            key("Tab", "Tab", "Tab", "space")  # 決 定 with nothing entered
-            self.step = self.await_announcement
+            # 決 定 with nothing entered
+            self.press("パターン入力", ["Tab", "Tab", "Tab", "space"], self.await_announcement)
 
     def announced(self, since):
         return [e[3] for e in self.events[since:]
@@ -279,15 +308,13 @@ class Walk:
                               "４", "Zoze", "５", "Zovadu"], f"ranking: read as {texts}")
         expect(texts[11].startswith("おやおや、残念でしたね。"), "ranking: the message")
         say("   spoken when it opens: " + w.description)
-        activate("ケレヴァン ランキング")
-        key("space")  # ＯＫ！
-        self.step = self.await_title_again
+        self.press("ケレヴァン ランキング", ["space"], self.await_title_again)  # ＯＫ！
 
     def await_title_again(self):
-        if not self.window("ケレヴァン オープニング"):
-            return
-        activate("ケレヴァン オープニング")
-        key("Tab", "space")  # End
+        if self.window("ケレヴァン オープニング"):
+            self.press("ケレヴァン オープニング", ["Tab", "space"], self.done)  # End
+
+    def done(self):
         return False
 
 

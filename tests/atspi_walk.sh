@@ -6,8 +6,11 @@
 # plays with the keyboard alone.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# Its runtime folder is its own too: the accessibility bus puts its socket
+# there, and walks running side by side must not meet.
 if [ -z "${KELEVAN_ATSPI_SESSION:-}" ]; then
-  exec env KELEVAN_ATSPI_SESSION=1 dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d)
+  exec env KELEVAN_ATSPI_SESSION="$runtime" XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@"
 fi
 game=$(realpath "$1")
 work=$(mktemp -d)
@@ -15,6 +18,7 @@ source "$here/realgame.sh"
 cleanup() {
   realgame_cleanup
   rm -rf "$work"
+  [ -d "$KELEVAN_ATSPI_SESSION" ] && rm -rf "$KELEVAN_ATSPI_SESSION"
 }
 trap cleanup EXIT
 cd "$work"
