@@ -39,7 +39,13 @@ await() { await_window "$1" "$2" "$game_pid"; }
 enter_name() {
   local box
   box=$(await '名前入力' 100) || return 1
-  xdotool windowactivate --sync "$box" 2>/dev/null
+  # Letters typed before the box has the keyboard would go elsewhere.
+  for _ in $(seq 1 100); do
+    xdotool windowactivate --sync "$box" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
+    sleep 0.05
+  done
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] || return 1
   xdotool type --delay 20 "$1"
   xdotool key Return
 }
