@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <linux/capability.h>
@@ -739,7 +740,17 @@ private Q_SLOTS:
         Platform platform;
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
         QCOMPARE(::chdir(folder.constData()), 0);
-        const auto back = qScopeGuard([this] { QDir::setCurrent(dir_->path()); });
+        // QTemporaryDir cannot remove a name that does not decode: the folder
+        // and the plain files the game put in it go by their bytes.
+        const auto back = qScopeGuard([this, folder] {
+            QDir::setCurrent(dir_->path());
+            if (DIR *d = ::opendir(folder.constData())) {
+                while (const dirent *e = ::readdir(d))
+                    ::unlinkat(::dirfd(d), e->d_name, 0); // . and .. refuse
+                ::closedir(d);
+            }
+            ::rmdir(folder.constData());
+        });
 
         const auto held = ClaimPlayFolder();
         QVERIFY(held);
