@@ -142,7 +142,7 @@ play_game() {
   confirm_empty_patterns || die "no pattern entry" "$dir/game.log"
   for opponent in "${opponents[@]}"; do
     fight=$(await "Aki VS $opponent" 200) || die "no fight against $opponent" "$dir/game.log"
-    xdotool windowactivate --sync "$fight" 2>/dev/null || true
+    timeout 5 xdotool windowactivate --sync "$fight" 2>/dev/null || true
     xdotool type '~'
     [ -n "$match" ] || match=$(sample "$game_pid" 4)
   done

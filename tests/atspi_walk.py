@@ -41,9 +41,18 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
 
 
+def focused_window():
+    """The name of the window that has the X keyboard focus, for reports."""
+    found = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], check=False,
+                           capture_output=True, text=True)
+    return found.stdout.strip() or "(none)"
+
+
 def activate(title):
+    # Without --sync, which waits for the window manager without a time limit:
+    # the step asks again at its next tick whether the keyboard has come.
     subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
-                    "windowactivate", "--sync"], check=False,
+                    "windowactivate"], check=False,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -117,6 +126,7 @@ class Walk:
         self.deadline = 0
         self.failure = None
         self.fight_values = {}
+        self.pressed = None
 
     # Events, as a screen reader receives them.
     def on_event(self, event):
@@ -167,6 +177,7 @@ class Walk:
                 activate(title)
                 return
             key(*keys)
+            self.pressed = (time.monotonic(), title, keys, focused_window())
             self.step = then
         step.__name__ = f"press {' '.join(keys)} in {title}"
         self.step = step
@@ -317,16 +328,43 @@ class Walk:
     def done(self):
         return False
 
+    def report(self):
+        """What the walk last did and what it sees now, to tell a lost key from
+        a missed event."""
+        now = time.monotonic()
+        if self.pressed:
+            at, title, keys, focus = self.pressed
+            say(f"--- last keys {' '.join(keys)} for «{title}», {now - at:.1f} s ago; the keyboard was then in «{focus}»")
+        say(f"--- the keyboard is now in «{focused_window()}»")
+        try:
+            for i in range(self.app.childCount if self.app else 0):
+                w = self.app[i]
+                if w is not None and w.getState().contains(SHOWING):
+                    read(w, f"now showing, focused: {has_focus(w)}")
+        except Exception as e:
+            say(f"--- the windows could not be read: {e}")
+        say("--- the last events")
+        for at, kind, role, name, detail in self.events[-12:]:
+            say(f"   {now - at:6.1f} s ago {kind} {role} «{name}» {detail}")
+
 
 def main():
     walk_ = Walk()
     for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value",
                  "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(walk_.on_event, kind)
+    # A screen reader listens before the game starts: a program's accessibility
+    # bridge learns what is listened for when it starts, and may miss listeners
+    # registered while it does (then it tells nothing, or only some events).
+    ready = os.environ.get("ATSPI_WALK_READY")
+    if ready:
+        with open(ready, "w"):
+            pass
     GLib.timeout_add(100, walk_.tick)
     pyatspi.Registry.start()
     if walk_.failure:
         say(f"FAILED: {walk_.failure}")
+        walk_.report()
         return 1
     say("the whole game was read over AT-SPI")
     return 0

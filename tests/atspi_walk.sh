@@ -25,12 +25,22 @@ cd "$work"
 
 realgame_display || exit 1
 
+# The walk listens first, as a screen reader would be running before the game.
+# Debian's own Python, which has pyatspi (another python3 may come first on PATH).
+ATSPI_WALK_READY="$work/listening" /usr/bin/python3 "$here/atspi_walk.py" &
+walk_pid=$!
+realgame_pids+=($walk_pid)
+for _ in $(seq 1 300); do
+  [ -e "$work/listening" ] || ! kill -0 "$walk_pid" 2>/dev/null && break
+  sleep 0.1
+done
+[ -e "$work/listening" ] || { echo "the walk did not start listening"; exit 1; }
+
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 realgame_pids+=($game_pid)
 
-# Debian's own Python, which has pyatspi (another python3 may come first on PATH).
-if ! /usr/bin/python3 "$here/atspi_walk.py"; then
+if ! wait "$walk_pid"; then
   echo "--- the game's output"
   cat "$work/game.log"
   exit 1

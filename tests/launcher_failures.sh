@@ -28,7 +28,9 @@ expect_message() {
     failed=1
     return
   fi
-  xdotool windowfocus --sync "$win" key Return
+  # --sync waits for the focus without a limit of its own.
+  timeout 10 xdotool windowfocus --sync "$win"
+  xdotool key Return
   if ! await_end "$pid" 50; then
     echo "$name: still running after the message"; kill "$pid"; failed=1
   fi

@@ -41,7 +41,7 @@ enter_name() {
   box=$(await '名前入力' 100) || return 1
   # Letters typed before the box has the keyboard would go elsewhere.
   for _ in $(seq 1 100); do
-    xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool windowactivate "$box" 2>/dev/null # --sync would wait without a limit
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
     sleep 0.05
   done
