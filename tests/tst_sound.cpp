@@ -261,7 +261,9 @@ private Q_SLOTS:
 
     // exit() from outside the game (Qt's, when the display goes away) while the
     // music plays: the sound thread must not run on in the sound library's
-    // statics as they are torn down.
+    // statics as they are torn down, and the library's own teardown, which
+    // closes its connection under its event thread and aborts now and then,
+    // must not run at all.
     void exitWhilePlayingEndsWithoutACrash() {
         if (!serverRunning_) QSKIP("no sound server to start here (pulseaudio, pactl)");
         silenceThePlatform();
@@ -280,6 +282,7 @@ private Q_SLOTS:
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
         QCOMPARE(child.exitCode(), 1);
+        QVERIFY2(!output.contains("torn down"), output.constData());
         QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
     }
 

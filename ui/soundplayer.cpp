@@ -87,13 +87,22 @@ std::vector<SoundPlayer *> &livePlayers() {
 }
 
 // exit() from outside the game (Qt's own, when the display goes away) tears
-// down the sound library's statics while the sound thread still runs in them.
-// The guard that ends the thread first is put in place once the sound library
-// has made its statics: exit handlers run in the reverse order of their making,
-// so it comes before them.
+// down the sound library's statics while the sound thread still runs in them;
+// and the library's own teardown closes its server connection under the feet
+// of its event thread, which now and then aborts the process. The guard ends
+// our sound threads, then the process, with the status exit() was given: what
+// the skipped teardown would free, the process end frees too. It is put in
+// place once the sound library has made its statics: exit handlers run in the
+// reverse order of their making, so it comes before them.
+void endBeforeTheSoundLibrary(int status, void *) {
+    SoundPlayer::endSoundBeforeExit(status);
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
 void guardAgainstExit() {
     static std::once_flag once;
-    std::call_once(once, [] { std::atexit(SoundPlayer::endSoundBeforeExit); });
+    std::call_once(once, [] { ::on_exit(endBeforeTheSoundLibrary, nullptr); });
 }
 
 } // namespace
@@ -184,7 +193,7 @@ bool SoundPlayer::endThread() {
     return ended;
 }
 
-void SoundPlayer::endSoundBeforeExit() {
+void SoundPlayer::endSoundBeforeExit(int status) {
     for (;;) {
         SoundPlayer *player = nullptr;
         {
@@ -193,11 +202,10 @@ void SoundPlayer::endSoundBeforeExit() {
             player = livePlayers().back();
         }
         if (!player->endThread()) {
-            // Stuck on a sound server that does not answer: the statics cannot be
-            // torn down under it, so the process ends here, as the exit it
-            // interrupts would have (Qt's ends with 1).
+            // Stuck on a sound server that does not answer: the process ends
+            // here without waiting longer.
             std::fflush(nullptr);
-            ::_exit(1);
+            ::_exit(status);
         }
     }
 }

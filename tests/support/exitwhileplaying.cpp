@@ -1,18 +1,24 @@
 // Plays a wave file through the game's sound player and, once told on its
 // standard input, calls exit() from the main thread, as Qt does when the
 // display goes away. The exit handler made first runs last, after every static
-// destructor: it lingers there, as a slow exit does, so that a sound thread
-// still running in the sound library's torn-down statics shows every time.
+// destructor, the sound library's among them: it says so, and lingers there as
+// a slow exit does, so that a sound thread still running in the torn-down
+// statics shows every time.
 #include "ui/platform.h"
 #include "ui/soundplayer.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
 namespace {
-void linger() { ::usleep(300 * 1000); }
+void linger() {
+    std::fputs("torn down\n", stdout);
+    std::fflush(stdout);
+    ::usleep(300 * 1000);
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
