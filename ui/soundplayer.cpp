@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ui {
 
@@ -167,7 +167,9 @@ SoundPlayer::SoundPlayer() : latest_(std::make_shared<std::atomic<quint64>>(0)) 
     silenceMultimediaNoise();
 }
 
-SoundPlayer::~SoundPlayer() { endThread(); }
+SoundPlayer::~SoundPlayer() {
+    endThread();
+}
 
 bool SoundPlayer::endThread() {
     if (!thread_) return true;
