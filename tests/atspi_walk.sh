@@ -6,22 +6,29 @@
 # plays with the keyboard alone.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# Its runtime folder is its own too: the accessibility bus puts its socket
-# there, and walks running side by side must not meet.
-if [ -z "${KELEVAN_ATSPI_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  exec env KELEVAN_ATSPI_SESSION="$runtime" XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@"
-fi
 game=$(realpath "$1")
 work=$(mktemp -d)
 source "$here/realgame.sh"
 cleanup() {
   realgame_cleanup
   rm -rf "$work"
-  [ -d "$KELEVAN_ATSPI_SESSION" ] && rm -rf "$KELEVAN_ATSPI_SESSION"
 }
 trap cleanup EXIT
 cd "$work"
+
+# A D-Bus session of its own, in a runtime folder of its own, where the
+# accessibility bus puts its socket: walks running side by side never meet. The
+# session bus is owned, so it ends with this script even when the script is
+# killed; the accessibility bus and its registry, which it starts, end with it.
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+owned dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$work/dbus.log" 2>&1
+for _ in $(seq 1 100); do
+  [ -S "$XDG_RUNTIME_DIR/bus" ] && break
+  sleep 0.05
+done
+[ -S "$XDG_RUNTIME_DIR/bus" ] || { echo "no D-Bus session"; cat "$work/dbus.log"; exit 1; }
 
 realgame_display || exit 1
 
