@@ -95,7 +95,7 @@ std::vector<SoundPlayer *> &livePlayers() {
 // place once the sound library has made its statics: exit handlers run in the
 // reverse order of their making, so it comes before them.
 void endBeforeTheSoundLibrary(int status, void *) {
-    SoundPlayer::endSoundBeforeExit(status);
+    SoundPlayer::endSoundBeforeExit();
     std::fflush(nullptr);
     ::_exit(status);
 }
@@ -195,7 +195,7 @@ bool SoundPlayer::endThread() {
     return ended;
 }
 
-void SoundPlayer::endSoundBeforeExit(int status) {
+void SoundPlayer::endSoundBeforeExit() {
     for (;;) {
         SoundPlayer *player = nullptr;
         {
@@ -203,12 +203,9 @@ void SoundPlayer::endSoundBeforeExit(int status) {
             if (livePlayers().empty()) return;
             player = livePlayers().back();
         }
-        if (!player->endThread()) {
-            // Stuck on a sound server that does not answer: the process ends
-            // here without waiting longer.
-            std::fflush(nullptr);
-            ::_exit(status);
-        }
+        // One stuck on a sound server that does not answer is not waited for
+        // longer: the process ends anyway.
+        if (!player->endThread()) return;
     }
 }
 

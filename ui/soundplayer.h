@@ -47,10 +47,10 @@ public:
     // 32-bit float samples. Others (a rate of a few hertz, say) can crash it.
     static bool playable(const QAudioFormat &format);
 
-    // Ends every player's sound thread, when the process exits with `status`.
-    // When a thread cannot be ended within a second (a sound server that does
-    // not answer), the process ends at once with that status.
-    static void endSoundBeforeExit(int status);
+    // Ends every player's sound thread before the process ends; gives up at the
+    // first that does not end within a second (a sound server that does not
+    // answer).
+    static void endSoundBeforeExit();
 
     // The largest wave file opened: ten minutes of CD-quality stereo.
     static constexpr qint64 MaxWaveBytes = 10 * 60 * 44100 * 4 + 4096;
