@@ -313,4 +313,16 @@ void QuitGame() {
     ui::platform().endProgram();
 }
 
+void SaveWithoutAsking() {
+    if (!RankingShown && !SavePending) return;
+    if (!data::writeFile(FileName, rankingValues()).ok()) return;
+    RankingShown = False;
+    SavePending = False;
+}
+
+void EndWithoutAsking() {
+    SaveWithoutAsking();
+    ui::platform().endProgram();
+}
+
 } // namespace TOVEK1

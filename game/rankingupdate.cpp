@@ -49,6 +49,8 @@ void UpdateRanking() {
     for (int i = 1; i <= 5; ++i)
         ui::form<Form6>().label(QStringLiteral("Label3"), i - 1).setCaption(StaffName[i]);
 
+    // From here the ranking is the player's result, whatever ends the game.
+    RankingShown = True;
     ui::form<Form6>().Show();
 }
 

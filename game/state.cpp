@@ -17,6 +17,7 @@ void ResetState() {
     EntryPattern.clear();
     EntryDisplay.clear();
     SavePending = False;
+    RankingShown = False;
 }
 
 } // namespace TOVEK1

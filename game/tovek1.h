@@ -39,6 +39,7 @@ inline Integer EntryMode = 0;     // pattern entry: 1 = attack, 0 = defence
 inline QString EntryPattern;      // digits entered so far
 inline QString EntryDisplay;      // captions entered so far, each followed by "→"
 inline Integer SavePending = 0;   // True while rows 1 to 5 wait to be written after a failed save
+inline Integer RankingShown = 0; // True while the ranking window shows rows 1 to 5 that ＯＫ！ has not saved
 
 // Puts every module variable back to its program-start value (empty, 0).
 void ResetState();
@@ -70,6 +71,17 @@ void CreateDefaultDataFile();
 // Ends the program at the player's request. A ranking that waits to be written
 // is offered once more first (Retry writes it; giving up ends without it).
 void QuitGame();
+
+// Writes, without asking, a ranking the player has been shown and not yet
+// saved (RankingShown), or one that waits after a failed save (SavePending),
+// for the desktop ending the game (a logout, the terminal closed, Ctrl+C, the
+// window destroyed, the display gone), when nobody may be there to answer.
+// Writes nothing otherwise; a write that fails is left as it is.
+void SaveWithoutAsking();
+
+// Ends the program at the desktop's request: SaveWithoutAsking, then the
+// immediate end. Does not return.
+void EndWithoutAsking();
 
 void InputPlayerName();
 void EnterPatterns();

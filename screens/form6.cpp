@@ -94,5 +94,7 @@ void Form6::Form_Load() {
 
 void Form6::Command1_Click() {
     TOVEK1::SaveDataFile();
+    // Saved, or kept waiting (SavePending) if the player gave up on a failed save.
+    TOVEK1::RankingShown = TOVEK1::False;
     ui::unload<Form6>();
 }

@@ -264,26 +264,54 @@ private Q_SLOTS:
     // statics as they are torn down, and the library's own teardown, which
     // closes its connection under its event thread and aborts now and then,
     // must not run at all.
+    // exit() from the main thread while the sound thread works (Qt calls it when
+    // the display goes away): no crash, exit()'s status, and no static torn down
+    // under the sound thread, also while a stopped sound server holds the first
+    // set-up. A leak is still reported in a build that checks for them.
+    void exitWhilePlayingEndsWithoutACrash_data() {
+        QTest::addColumn<bool>("stalled");
+        QTest::addColumn<bool>("leak");
+        QTest::newRow("playing") << false << false;
+        QTest::newRow("first set-up held by a stopped server") << true << false;
+        QTest::newRow("playing, with a leak") << false << true;
+    }
     void exitWhilePlayingEndsWithoutACrash() {
+        QFETCH(bool, stalled);
+        QFETCH(bool, leak);
         if (!serverRunning_) QSKIP("no sound server to start here (pulseaudio, pactl)");
+#ifndef __SANITIZE_ADDRESS__
+        if (leak) QSKIP("only a build with LeakSanitizer reports leaks");
+#endif
         silenceThePlatform();
         QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
+        const pid_t server = pid_t(server_.processId());
+        const auto resume = qScopeGuard([server] { ::kill(server, SIGCONT); });
+        if (stalled) QCOMPARE(::kill(server, SIGSTOP), 0);
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The child ends by exit() with what it holds still held: no leak to report.
-        environment.insert(u"ASAN_OPTIONS"_qs, environment.value(u"ASAN_OPTIONS"_qs) + u":detect_leaks=0"_qs);
-        child.setProcessEnvironment(environment);
-        child.start(QStringLiteral(KELEVAN_EXIT_WHILE_PLAYING), {u"TVDEMO.WAV"_qs});
+        QStringList arguments{u"TVDEMO.WAV"_qs};
+        if (leak) arguments.prepend(u"--leak"_qs);
+        child.start(QStringLiteral(KELEVAN_EXIT_WHILE_PLAYING), arguments);
         QVERIFY(child.waitForStarted(5000));
-        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 1, 5000);
+        if (stalled)
+            QTest::qWait(500); // the sound thread is now waiting for the server
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 1, 5000);
         child.write("\n");
         QVERIFY(child.waitForFinished(10000));
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
-        QCOMPARE(child.exitCode(), 1);
         QVERIFY2(!output.contains("torn down"), output.constData());
-        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 2000);
+        if (leak) {
+            QVERIFY2(output.contains("LeakSanitizer: detected memory leaks"), output.constData());
+            QVERIFY2(output.contains("loseMemory"), output.constData());
+            QCOMPARE_NE(child.exitCode(), 0);
+        } else {
+            QVERIFY2(!output.contains("LeakSanitizer"), output.constData());
+            QCOMPARE(child.exitCode(), 1);
+        }
+        ::kill(server, SIGCONT);
+        QTRY_COMPARE_WITH_TIMEOUT(serverStreams(), 0, 5000);
     }
 
     void cleanupTestCase() {

@@ -156,6 +156,80 @@ private Q_SLOTS:
         QCOMPARE(rankingFileBytes(), earned);
     }
 
+    // The desktop ends the game (a logout, the terminal closed, Ctrl+C, the
+    // window destroyed): a ranking on the screen is the player's result and is
+    // written without a word; anywhere else the file stays as it was.
+    void theDesktopEndingTheGameKeepsTheRankingItShowed_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QByteArray>("saved"); // empty: the file as it was
+        const QByteArray twoWins = "2120021\r\n21200210\r\nVidovud\r\n1122\r\n112200\r\nVazov\r\n"
+                                   "102\r\n120\r\nReviv\r\n0\r\n021\r\nPia\r\n10\r\n1\r\nZoze\r\n";
+        QTest::newRow("ranking after two wins") << "ranking" << twoWins;
+        QTest::newRow("ranking after no win") << "ranking, no win" << DefaultRankingFile;
+        QTest::newRow("title") << "title" << QByteArray();
+        QTest::newRow("pattern entry") << "pattern entry" << QByteArray();
+        QTest::newRow("fight") << "fight" << QByteArray();
+    }
+    void theDesktopEndingTheGameKeepsTheRankingItShowed() {
+        QFETCH(QString, screen);
+        QFETCH(QByteArray, saved);
+        // A ranking of the player's own, in the file's plain LF form: anything the
+        // ending writes shows as the classic CR LF form.
+        QByteArray before = DefaultRankingFile;
+        before.replace("\r\n", "\n");
+        QVERIFY(writeRankingFile(before));
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"),
+                                  .defence = screen == u"ranking, no win"_qs ? QStringLiteral("0")
+                                                                             : QStringLiteral("021")}});
+        const auto play = fake.onPlayerTurn;
+        const auto endHere = [&](bool here) {
+            if (here) TOVEK1::EndWithoutAsking();
+        };
+        fake.onPlayerTurn = [&] {
+            endHere(screen.startsWith(u"ranking") && showing<Form6>());
+            endHere(screen == u"title" && showing<Form7>());
+            endHere(screen == u"pattern entry" && showing<Form4>());
+            return play();
+        };
+        if (screen == u"fight") fake.after(20, [&] { endHere(showing<Form1>()); });
+        QVERIFY(runProgram());
+        QVERIFY(fake.ended);
+        QVERIFY(player.rankings.isEmpty());
+        QVERIFY(fake.messageBoxes.isEmpty());
+        QCOMPARE(rankingFileBytes(), saved.isEmpty() ? before : saved);
+    }
+
+    // A ranking kept waiting after a failed save the player gave up on is
+    // written too, once the cause is gone, without asking.
+    void theDesktopEndingTheGameWritesARankingThatWaits() {
+        QVERIFY(writeRankingFile(DefaultRankingFile));
+        FakePlatform fake;
+        Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("021")}});
+        // At the ranking a folder stands in the file's way: the save fails and
+        // she gives up; back at the title it is gone when the desktop ends the game.
+        const auto play = fake.onPlayerTurn;
+        const auto step = [&] {
+            if (showing<Form6>()) {
+                QVERIFY(QFile::remove(u"TOVEK.TXT"_qs));
+                QVERIFY(QDir().mkdir(u"TOVEK.TXT"_qs));
+                fake.messageBoxAnswers.push_back(ui::mb::Cancel);
+            } else if (showing<Form7>() && TOVEK1::SavePending) {
+                QVERIFY(QDir().rmdir(u"TOVEK.TXT"_qs));
+                TOVEK1::EndWithoutAsking();
+            }
+        };
+        fake.onPlayerTurn = [&] {
+            step();
+            return play();
+        };
+        QVERIFY(runProgram());
+        QCOMPARE(player.rankings.size(), 1);
+        QCOMPARE(fake.messageBoxes.size(), 1);
+        QVERIFY(rankingFileBytes().endsWith("0\r\n021\r\nPia\r\n10\r\n1\r\nZoze\r\n"));
+        QCOMPARE(TOVEK1::SavePending, TOVEK1::False);
+    }
+
     void aSecondStartOnTheSameFolderTellsAndEndsAtOnce() {
         FakePlatform fake;
         Player player(fake, {Game{.name = QStringLiteral("Pia"), .defence = QStringLiteral("021")},

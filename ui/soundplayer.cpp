@@ -1,5 +1,6 @@
 #include "ui/soundplayer.h"
 
+#include "ui/exitpolicy.h"
 #include "ui/platform.h"
 
 #include <QAudioDevice>
@@ -14,8 +15,6 @@
 #include <QTimer>
 #include <QWaveDecoder>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -86,25 +85,6 @@ std::vector<SoundPlayer *> &livePlayers() {
     return *players;
 }
 
-// exit() from outside the game (Qt's own, when the display goes away) tears
-// down the sound library's statics while the sound thread still runs in them;
-// and the library's own teardown closes its server connection under the feet
-// of its event thread, which now and then aborts the process. The guard ends
-// our sound threads, then the process, with the status exit() was given: what
-// the skipped teardown would free, the process end frees too. It is put in
-// place once the sound library has made its statics: exit handlers run in the
-// reverse order of their making, so it comes before them.
-void endBeforeTheSoundLibrary(int status, void *) {
-    SoundPlayer::endSoundBeforeExit();
-    std::fflush(nullptr);
-    ::_exit(status);
-}
-
-void guardAgainstExit() {
-    static std::once_flag once;
-    std::call_once(once, [] { ::on_exit(endBeforeTheSoundLibrary, nullptr); });
-}
-
 } // namespace
 
 // The sound thread's side: finds the device and drives the stream.
@@ -146,7 +126,6 @@ public:
         // Pulls from the decoder as the sound server asks; a missing device is an
         // error state here, and the player stays silent.
         sink->start(wave);
-        guardAgainstExit();
     }
 
     void stop() {
@@ -165,6 +144,10 @@ private:
 
 SoundPlayer::SoundPlayer() : latest_(std::make_shared<std::atomic<quint64>>(0)) {
     silenceMultimediaNoise();
+    // An exit() from outside the game (Qt's own, when the display goes away)
+    // would tear the sound library down while a sound thread still runs in it.
+    static std::once_flag once;
+    std::call_once(once, [] { beforeExit(&SoundPlayer::endSoundBeforeExit); });
 }
 
 SoundPlayer::~SoundPlayer() {
