@@ -772,6 +772,62 @@ private Q_SLOTS:
         QVERIFY2(prompt.contains("場所：" + dir_->path() + "/" + shown + "\n"), qPrintable(prompt));
     }
 
+    void gamesSharingOneRankingThroughLinksNeverTearIt() {
+        // Two play folders whose TOVEK.TXT are links to one ranking elsewhere,
+        // or two games where no lock could be made: nothing keeps their saves apart.
+        QVERIFY(QDir().mkdir("shared") && QDir().mkdir("one") && QDir().mkdir("two"));
+        QVERIFY(QFile::link("../shared/TOVEK.TXT", "one/TOVEK.TXT"));
+        QVERIFY(QFile::link(dir_->filePath("shared/TOVEK.TXT"), "two/TOVEK.TXT"));
+        // Long names of different lengths: a save takes long enough for the
+        // other to act halfway, and a copy renamed before it is whole shows.
+        QStringList first = DefaultRanking, second = DefaultRanking;
+        first[2] = QString("ケ").repeated(20000);
+        second[2] = QString("ﾚ").repeated(30000);
+        const QByteArray firstBytes = data::encodeLines(first).bytes;
+        const QByteArray secondBytes = data::encodeLines(second).bytes;
+        QVERIFY(!firstBytes.isEmpty() && !secondBytes.isEmpty());
+        put("shared/TOVEK.TXT", firstBytes);
+
+        std::atomic<int> playing = 2;
+        const auto play = [&playing](QString path, QStringList values, QStringList *failures) {
+            for (int save = 0; save < 100; ++save) {
+                const data::WriteResult result = data::writeFile(path, values);
+                if (!result.ok())
+                    *failures << QString("%1, save %2: problem %3, error %4")
+                                     .arg(path)
+                                     .arg(save)
+                                     .arg(int(result.problem))
+                                     .arg(result.error.code);
+            }
+            --playing;
+        };
+        QStringList failures[2];
+        std::thread one(play, "one/TOVEK.TXT", first, &failures[0]);
+        std::thread two(play, "two/TOVEK.TXT", second, &failures[1]);
+        int reads = 0;
+        QByteArray torn;
+        while (playing > 0) {
+            const QByteArray now = bytesOf("shared/TOVEK.TXT");
+            ++reads;
+            if (now != firstBytes && now != secondBytes && torn.isNull()) torn = now;
+        }
+        one.join();
+        two.join();
+
+        QVERIFY2(failures[0].isEmpty() && failures[1].isEmpty(),
+                 qPrintable((failures[0] + failures[1]).join(u'\n')));
+        QVERIFY2(torn.isNull(), qPrintable(QString("read %1 bytes, not a whole ranking").arg(torn.size())));
+        const QByteArray last = bytesOf("shared/TOVEK.TXT");
+        QVERIFY(last == firstBytes || last == secondBytes);
+        QVERIFY(reads > 0);
+        // Both links stay links, and no copy is left anywhere.
+        QVERIFY(QFileInfo("one/TOVEK.TXT").isSymLink() && QFileInfo("two/TOVEK.TXT").isSymLink());
+        for (const char *folder : {"shared", "one", "two"})
+            QCOMPARE(
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{"TOVEK.TXT"});
+    }
+
     // Faults of saving.
 
     void failedSaveKeepsTheOldFileAndRetrySavesOnceTheCauseIsGone() {
