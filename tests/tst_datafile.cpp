@@ -19,6 +19,7 @@
 #include <linux/capability.h>
 #include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -697,23 +698,47 @@ private Q_SLOTS:
         FakePlatform platform;
         put("TOVEK.TXT", DefaultFile);
         const QByteArray saved = QByteArray(DefaultFile).replace("Zovadu", "Rio");
-        // A save killed before its rename leaves its copy, whole or in part.
-        put(".kelevan-TOVEK.TXT.tmp", saved.left(40));
+        // Saves killed before their rename leave their copies, whole or in part;
+        // one of an earlier version of the game, under its one fixed name.
+        const QStringList leftovers{".kelevan-TOVEK.TXT.tmp", ".kelevan-TOVEK.TXT.Xy34Zw.tmp",
+                                    ".kelevan-TOVEK.TXT.q0Q0q0.tmp"};
+        for (const QString &copy : leftovers)
+            put(copy, saved.left(40));
+        // Another game, whose ranking is this one through a link, is saving right now.
+        const char *live = ".kelevan-TOVEK.TXT.Ab12Cd.tmp";
+        put(live, saved.left(40));
+        const int writer = ::open(live, O_RDWR | O_CLOEXEC);
+        QVERIFY(writer >= 0);
+        const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+        QCOMPARE(::flock(writer, LOCK_EX), 0);
         // The player's own copies, byte for byte what a save writes, under any
         // name; and copies named as older versions of the game named theirs.
         const QMap<QString, QByteArray> kept{
-            {"TOVEK.TXT.backup", DefaultFile}, {"TOVEK.TXT.before", saved}, {"TOVEK.TXT.aBcDeF", saved},
-            {"TOVEK.TXT.bak", saved},          {"TOVEK.TXT.zzzzzz", ""},    {".kelevan-TOVEK.TXT", saved},
+            {"TOVEK.TXT.backup", DefaultFile},
+            {"TOVEK.TXT.before", saved},
+            {"TOVEK.TXT.aBcDeF", saved},
+            {"TOVEK.TXT.bak", saved},
+            {"TOVEK.TXT.zzzzzz", ""},
+            {".kelevan-TOVEK.TXT", saved},
+            {".kelevan-TOVEK.TXT.aBcDe.tmp", saved.left(40)},
+            {".kelevan-TOVEK.TXT.aBcDeF.tmp~", saved},
+            {".kelevan-TOVEK.TXT.a-cDeF.tmp", saved},
         };
         for (auto it = kept.begin(); it != kept.end(); ++it)
             put(it.key(), it.value());
         QVERIFY(QFile::link("TOVEK.TXT.bak", ".kelevan-TOVEK.TXT.tmp.linked"));
+        QVERIFY(QFile::link("TOVEK.TXT.bak", ".kelevan-TOVEK.TXT.LnKlNk.tmp"));
+        QVERIFY(QDir().mkdir(".kelevan-TOVEK.TXT.FoLdEr.tmp"));
 
         auto held = ClaimPlayFolder();
         QVERIFY(held);
         for (auto it = kept.begin(); it != kept.end(); ++it)
             QCOMPARE(bytesOf(it.key()), it.value());
-        QVERIFY(!QFileInfo::exists(".kelevan-TOVEK.TXT.tmp"));
+        for (const QString &copy : leftovers)
+            QVERIFY2(!QFileInfo::exists(copy), qPrintable(copy));
+        QCOMPARE(bytesOf(live), saved.left(40));
+        QVERIFY(QFileInfo(".kelevan-TOVEK.TXT.LnKlNk.tmp").isSymLink());
+        QVERIFY(QFileInfo(".kelevan-TOVEK.TXT.FoLdEr.tmp").isDir());
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
         QVERIFY(platform.messageBoxes.isEmpty());
 
