@@ -266,6 +266,20 @@ std::unique_ptr<data::FolderLock> ClaimPlayFolder() {
             ui::mb::OkOnly | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", "ケレヴァン"));
         ui::platform().endProgram();
     }
+    if (taken.outcome == Outcome::Unverifiable) {
+        // Taking over a lock a running game still holds would let two games write
+        // one ranking, so the game neither removes it nor says whether one runs.
+        ui::platform().messageBox(
+            QCoreApplication::translate(
+                "TOVEK1", "このフォルダーにある「%1」が、いま動いているケレヴァンに使われているかどうかを"
+                          "確かめられませんでした。\n理由：%2\n%3\n\n"
+                          "このフォルダーでほかのケレヴァンが動いていなければ、「%1」を削除してから、"
+                          "もう一度始めてください"
+                          "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
+                .arg(LockName, reasonText(taken.error), folderLine()),
+            ui::mb::OkOnly | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", "ケレヴァン"));
+        ui::platform().endProgram();
+    }
     // Only under the lock: no other game of the folder can be saving now.
     if (taken.lock) data::removeSaveCopies(FileName);
     return std::move(taken.lock);

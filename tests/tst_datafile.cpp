@@ -572,7 +572,6 @@ private Q_SLOTS:
         QTest::newRow("left by a killed game") << "killed" << true;
         QTest::newRow("left empty") << "empty" << true;
         QTest::newRow("read-only") << "readOnly" << true;
-        QTest::newRow("another user's, unreadable") << "otherUser" << true;
         QTest::newRow("another user's, in a read-only folder") << "otherUserReadOnlyFolder" << true;
         QTest::newRow("an empty folder") << "folder" << true;
         QTest::newRow("a dangling link") << "dangling" << true;
@@ -605,8 +604,8 @@ private Q_SLOTS:
             put(name, "4242\n");
             QCOMPARE(::chown(name, OtherUser, OtherUser), 0);
             // Who may change neither the file nor the folder cannot remove it, but
-            // may read it when its mode allows, and lock it in place.
-            QCOMPARE(::chmod(name, lock == "otherUser" ? 0600 : 0644), 0);
+            // may read it, and lock it in place.
+            QCOMPARE(::chmod(name, 0644), 0);
         } else if (lock == "folder") {
             QVERIFY(QDir().mkdir(name));
         } else if (lock == "dangling") {
@@ -651,29 +650,58 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(name).exists() && !QFileInfo(name).isSymLink());
     }
 
-    void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame_data() {
+    void lockThatCannotBeTakenOverIsNamedAndLeftAlone_data() {
         QTest::addColumn<QString>("lock");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QStringList>("neverSays");
+        const QString noPermission = "このフォルダーまたはファイルを使う権限がありません。";
+        const QString runs = "もう一つのケレヴァンが動いています";
+        const QString noneRuns = "いま動いているケレヴァンはありません";
+        const QString remove = "「.kelevan.lock」を削除してから";
+        const QString unchecked =
+            "「.kelevan.lock」が、いま動いているケレヴァンに使われているかどうかを確かめられませんでした";
         QTest::newRow("a folder with files in it") << "fullFolder"
-                                                   << "同じ名前のフォルダーがあり、中にファイルがあります。";
+                                                   << "同じ名前のフォルダーがあり、中にファイルがあります。"
+                                                   << QStringList{noneRuns, remove} << QStringList{runs};
+        // A file it may not open could be held by a game whose locks the kernel
+        // does not show here (one in a sandbox): it is neither stale nor held.
+        QTest::newRow("another user's, unreadable")
+            << "otherUser" << noPermission << QStringList{unchecked, remove} << QStringList{runs, noneRuns};
         QTest::newRow("another user's, unreadable, in a read-only folder")
-            << "otherUser"
-            << "このフォルダーまたはファイルを使う権限がありません。";
+            << "otherUserReadOnlyFolder" << noPermission << QStringList{unchecked, remove}
+            << QStringList{runs, noneRuns};
+        // ...unless the kernel lists its holder.
+        QTest::newRow("another user's, unreadable, held by a running game")
+            << "otherUserHeld" << QString() << QStringList{runs} << QStringList{noneRuns, "削除"};
     }
-    void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame() {
+    void lockThatCannotBeTakenOverIsNamedAndLeftAlone() {
         QFETCH(QString, lock);
         QFETCH(QString, reason);
+        QFETCH(QStringList, says);
+        QFETCH(QStringList, neverSays);
         FakePlatform platform;
         put("TOVEK.TXT", DefaultFile);
+        const char *name = ".kelevan.lock";
         std::optional<AsPlayer> player;
+        int holder = -1;
+        const auto letGo = qScopeGuard([&holder] {
+            if (holder >= 0) ::close(holder);
+        });
         if (lock == "fullFolder") {
             QVERIFY(QDir().mkpath(".kelevan.lock/notes"));
         } else {
+            // Left by another user (root's sudo, say), who alone may read it.
             if (::geteuid() != 0) QSKIP("giving a file to another user needs root");
-            put(".kelevan.lock", "4242\n");
-            QCOMPARE(::chown(".kelevan.lock", OtherUser, OtherUser), 0);
-            QCOMPARE(::chmod(".kelevan.lock", 0600), 0);
-            QCOMPARE(::chmod(".", 0555), 0);
+            put(name, "4242\n");
+            QCOMPARE(::chown(name, OtherUser, OtherUser), 0);
+            QCOMPARE(::chmod(name, 0600), 0);
+            if (lock == "otherUserHeld") {
+                holder = ::open(name, O_RDONLY | O_CLOEXEC);
+                QVERIFY(holder >= 0);
+                QCOMPARE(::flock(holder, LOCK_EX), 0);
+            }
+            if (lock == "otherUserReadOnlyFolder") QCOMPARE(::chmod(".", 0555), 0);
             player.emplace();
         }
         bool ended = false;
@@ -687,10 +715,16 @@ private Q_SLOTS:
         QVERIFY(ended);
         QCOMPARE(platform.messageBoxes.size(), 1);
         const QString prompt = platform.messageBoxes[0].prompt;
-        QVERIFY2(prompt.contains("「.kelevan.lock」を削除してから"), qPrintable(prompt));
-        QVERIFY2(!prompt.contains("もう一つのケレヴァンが動いています"), qPrintable(prompt));
+        for (const QString &text : says)
+            QVERIFY2(prompt.contains(text), qPrintable(prompt));
+        for (const QString &text : neverSays)
+            QVERIFY2(!prompt.contains(text), qPrintable(prompt));
         QCOMPARE(reasonIn(prompt), reason);
-        QVERIFY(QFileInfo(".kelevan.lock").exists());
+        QVERIFY2(prompt.split(u'\n').contains("場所：" + QDir::currentPath()), qPrintable(prompt));
+        if (lock == "fullFolder")
+            QVERIFY(QDir(".kelevan.lock/notes").exists());
+        else
+            QCOMPARE(bytesOf(name), "4242\n");
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
     }
 
