@@ -494,6 +494,10 @@ Reason: %2
 
 If no other Kelevan is running in this folder, delete “%1”, then start the game again (if another user or an administrator made it, delete it as that user).</translation>
     </message>
+    <message>
+        <source>新しいランキングはファイルに書き込みましたが、ディスクに確実に残ったかどうかを確かめられませんでした。</source>
+        <translation>The new ranking was written to the file, but the game could not make sure that it is safely on the disk.</translation>
+    </message>
 </context>
 <context>
     <name>kelevan-message</name>
