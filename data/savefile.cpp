@@ -102,10 +102,6 @@ bool writeAll(int fd, const QByteArray &bytes) {
     return true;
 }
 
-} // namespace
-
-namespace {
-
 // The folder that holds `path`, and the name in it.
 QByteArray folderOf(const QByteArray &path) {
     const qsizetype slash = path.lastIndexOf('/');
