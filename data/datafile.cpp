@@ -107,9 +107,13 @@ QString reasonText(const data::OsError &error) {
                : QCoreApplication::translate("TOVEK1", "システムがファイルの操作を受け付けませんでした。");
 }
 
-// What a failed write left under the file's name; the writer never replaces
-// anything when it fails.
-QString whatStands() {
+// What a failed write left under the file's name; the writer replaces nothing
+// when it fails, unless only making the new file last failed.
+QString whatStands(const data::WriteResult &result) {
+    if (result.replaced)
+        return QCoreApplication::translate(
+            "TOVEK1", "新しいランキングはファイルに書き込みましたが、ディスクに確実に残ったかどうかを"
+                      "確かめられませんでした。");
     const QFileInfo info(FileName);
     if (!info.exists() && !info.isSymLink())
         return QCoreApplication::translate("TOVEK1", "データファイルは作られていません。");
@@ -148,7 +152,7 @@ void writeRanking(bool ending = false) {
             QCoreApplication::translate("TOVEK1",
                                         "データファイル「%1」に書き込めませんでした。\n理由：%2\n%3\n\n%4\n"
                                         "「再試行」を選ぶと、もう一度書き込みます。\n%5")
-                .arg(FileName, reason, folderLine(), whatStands(), afterGivingUp);
+                .arg(FileName, reason, folderLine(), whatStands(result), afterGivingUp);
         const int answer = ui::platform().messageBox(
             prompt, ui::mb::RetryCancel | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", Title),
             {QCoreApplication::translate("TOVEK1", "再試行"), giveUp});
@@ -263,6 +267,20 @@ std::unique_ptr<data::FolderLock> ClaimPlayFolder() {
                           "いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください"
                           "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
                 .arg(LockName, why, folderLine()),
+            ui::mb::OkOnly | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", "ケレヴァン"));
+        ui::platform().endProgram();
+    }
+    if (taken.outcome == Outcome::Unverifiable) {
+        // Taking over a lock a running game still holds would let two games write
+        // one ranking, so the game neither removes it nor says whether one runs.
+        ui::platform().messageBox(
+            QCoreApplication::translate(
+                "TOVEK1", "このフォルダーにある「%1」が、いま動いているケレヴァンに使われているかどうかを"
+                          "確かめられませんでした。\n理由：%2\n%3\n\n"
+                          "このフォルダーでほかのケレヴァンが動いていなければ、「%1」を削除してから、"
+                          "もう一度始めてください"
+                          "（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。")
+                .arg(LockName, reasonText(taken.error), folderLine()),
             ui::mb::OkOnly | ui::mb::Exclamation, QCoreApplication::translate("TOVEK1", "ケレヴァン"));
         ui::platform().endProgram();
     }

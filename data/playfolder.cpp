@@ -101,11 +101,19 @@ LockResult takeLock(const QString &path) {
                 ::close(fd);
                 continue;
             }
+            if (errno == ENOENT || errno == ELOOP) continue; // removed or replaced just now
+            // A file we may not open: a holder listed by the kernel proves a game
+            // runs, but none listed proves nothing (a game in a sandbox has its
+            // locks listed only there, and the list may be unreadable). Only the
+            // player can tell.
             if (lockedPerKernel(st.st_dev, st.st_ino)) return {.outcome = LockResult::Outcome::HeldByAnother};
+            result.outcome = LockResult::Outcome::Unverifiable;
+            result.error = osError(errno);
+            return result;
         }
 
-        // Not a lock any running game holds: a folder, a link, a node, or a file
-        // we may not open. Clear the name and make our own.
+        // Not a file that could hold a lock: a folder, a link, a node. Clear the
+        // name and make our own.
         const int cleared = S_ISDIR(st.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
         if (cleared != 0 && errno != ENOENT) {
             result.outcome = LockResult::Outcome::StaleInTheWay;

@@ -1,7 +1,7 @@
 #pragma once
 // Storage of the ranking file: the classic sequential-input field reader and
 // the encoder (rankingfile.cpp), code page 932 (codepage932.cpp), and the
-// atomic save with its copy and the backups of damaged files (savefile.cpp).
+// atomic save with its copies and the backups of damaged files (savefile.cpp).
 // Nothing here talks to the player: every failure is handed back to the
 // caller, who decides what to show.
 
@@ -110,28 +110,30 @@ struct WriteResult {
     enum class Problem {
         None,
         Unstorable,    // a value the file cannot carry: nothing was written
-        SystemRefused, // creating, writing or replacing failed: nothing was replaced
+        SystemRefused, // creating, writing or replacing failed: nothing was replaced, unless `replaced`
     };
     Problem problem = Problem::None;
-    QString unstorable; // Unstorable: the value
-    OsError error;      // SystemRefused: why
+    QString unstorable;    // Unstorable: the value
+    OsError error;         // SystemRefused: why
+    bool replaced = false; // SystemRefused: the file was replaced, but its folder could not be synced,
+                           // so a power cut may still bring the old one back
     bool ok() const { return problem == Problem::None; }
 };
 
 // Replaces the file at `path` by encodeLines(values), atomically: the bytes go
-// to saveCopyName() of the file, which is then renamed over it. When `path` is
-// a link, the file it points to is replaced and the link stays. On any failure
-// the old file is left as it was, the copy is gone, and the result says why.
+// to a copy of the save's own beside the file (".kelevan-<name>.XXXXXX.tmp",
+// locked while the save runs, unnamed until whole where the file system allows),
+// which is then renamed over the file, and the folder is synced. When `path` is
+// a link, the file it points to is replaced and the link stays. Saves running
+// at once, through links to one file say, each replace it whole. On any failure
+// the copy is gone and the result says why.
 WriteResult writeFile(const QString &path, const QStringList &values);
 
-// The copy a save of `path` writes first: ".kelevan-<name>.tmp" in the same
-// folder. Only the game uses such names.
-QString saveCopyName(const QString &path);
-
-// Removes the copy that a save of `path` killed before its rename left behind
-// (beside the file, and beside what it links to), and returns the names removed.
-// Nothing else is touched: any other file, however alike, may be the player's.
-// Call it only while no other game can be saving into the folder.
+// Removes the copies that saves of `path` killed before their rename left
+// behind (beside the file, and beside what it links to), and returns the names
+// removed: regular files named as a save names its copy (or as earlier versions
+// named it, ".kelevan-<name>.tmp") that no running save holds. Nothing else is
+// touched: any other file, however alike, may be the player's.
 QStringList removeSaveCopies(const QString &path);
 
 // A name beside `path` that nothing holds yet: "<path>.bak", else

@@ -19,6 +19,7 @@
 #include <linux/capability.h>
 #include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -571,7 +572,6 @@ private Q_SLOTS:
         QTest::newRow("left by a killed game") << "killed" << true;
         QTest::newRow("left empty") << "empty" << true;
         QTest::newRow("read-only") << "readOnly" << true;
-        QTest::newRow("another user's, unreadable") << "otherUser" << true;
         QTest::newRow("another user's, in a read-only folder") << "otherUserReadOnlyFolder" << true;
         QTest::newRow("an empty folder") << "folder" << true;
         QTest::newRow("a dangling link") << "dangling" << true;
@@ -604,8 +604,8 @@ private Q_SLOTS:
             put(name, "4242\n");
             QCOMPARE(::chown(name, OtherUser, OtherUser), 0);
             // Who may change neither the file nor the folder cannot remove it, but
-            // may read it when its mode allows, and lock it in place.
-            QCOMPARE(::chmod(name, lock == "otherUser" ? 0600 : 0644), 0);
+            // may read it, and lock it in place.
+            QCOMPARE(::chmod(name, 0644), 0);
         } else if (lock == "folder") {
             QVERIFY(QDir().mkdir(name));
         } else if (lock == "dangling") {
@@ -650,29 +650,58 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(name).exists() && !QFileInfo(name).isSymLink());
     }
 
-    void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame_data() {
+    void lockThatCannotBeTakenOverIsNamedAndLeftAlone_data() {
         QTest::addColumn<QString>("lock");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QStringList>("neverSays");
+        const QString noPermission = "このフォルダーまたはファイルを使う権限がありません。";
+        const QString runs = "もう一つのケレヴァンが動いています";
+        const QString noneRuns = "いま動いているケレヴァンはありません";
+        const QString remove = "「.kelevan.lock」を削除してから";
+        const QString unchecked =
+            "「.kelevan.lock」が、いま動いているケレヴァンに使われているかどうかを確かめられませんでした";
         QTest::newRow("a folder with files in it") << "fullFolder"
-                                                   << "同じ名前のフォルダーがあり、中にファイルがあります。";
+                                                   << "同じ名前のフォルダーがあり、中にファイルがあります。"
+                                                   << QStringList{noneRuns, remove} << QStringList{runs};
+        // A file it may not open could be held by a game whose locks the kernel
+        // does not show here (one in a sandbox): it is neither stale nor held.
+        QTest::newRow("another user's, unreadable")
+            << "otherUser" << noPermission << QStringList{unchecked, remove} << QStringList{runs, noneRuns};
         QTest::newRow("another user's, unreadable, in a read-only folder")
-            << "otherUser"
-            << "このフォルダーまたはファイルを使う権限がありません。";
+            << "otherUserReadOnlyFolder" << noPermission << QStringList{unchecked, remove}
+            << QStringList{runs, noneRuns};
+        // ...unless the kernel lists its holder.
+        QTest::newRow("another user's, unreadable, held by a running game")
+            << "otherUserHeld" << QString() << QStringList{runs} << QStringList{noneRuns, "削除"};
     }
-    void staleLockThatCannotBeRemovedIsNamedNotBlamedOnAGame() {
+    void lockThatCannotBeTakenOverIsNamedAndLeftAlone() {
         QFETCH(QString, lock);
         QFETCH(QString, reason);
+        QFETCH(QStringList, says);
+        QFETCH(QStringList, neverSays);
         FakePlatform platform;
         put("TOVEK.TXT", DefaultFile);
+        const char *name = ".kelevan.lock";
         std::optional<AsPlayer> player;
+        int holder = -1;
+        const auto letGo = qScopeGuard([&holder] {
+            if (holder >= 0) ::close(holder);
+        });
         if (lock == "fullFolder") {
             QVERIFY(QDir().mkpath(".kelevan.lock/notes"));
         } else {
+            // Left by another user (root's sudo, say), who alone may read it.
             if (::geteuid() != 0) QSKIP("giving a file to another user needs root");
-            put(".kelevan.lock", "4242\n");
-            QCOMPARE(::chown(".kelevan.lock", OtherUser, OtherUser), 0);
-            QCOMPARE(::chmod(".kelevan.lock", 0600), 0);
-            QCOMPARE(::chmod(".", 0555), 0);
+            put(name, "4242\n");
+            QCOMPARE(::chown(name, OtherUser, OtherUser), 0);
+            QCOMPARE(::chmod(name, 0600), 0);
+            if (lock == "otherUserHeld") {
+                holder = ::open(name, O_RDONLY | O_CLOEXEC);
+                QVERIFY(holder >= 0);
+                QCOMPARE(::flock(holder, LOCK_EX), 0);
+            }
+            if (lock == "otherUserReadOnlyFolder") QCOMPARE(::chmod(".", 0555), 0);
             player.emplace();
         }
         bool ended = false;
@@ -686,10 +715,16 @@ private Q_SLOTS:
         QVERIFY(ended);
         QCOMPARE(platform.messageBoxes.size(), 1);
         const QString prompt = platform.messageBoxes[0].prompt;
-        QVERIFY2(prompt.contains("「.kelevan.lock」を削除してから"), qPrintable(prompt));
-        QVERIFY2(!prompt.contains("もう一つのケレヴァンが動いています"), qPrintable(prompt));
+        for (const QString &text : says)
+            QVERIFY2(prompt.contains(text), qPrintable(prompt));
+        for (const QString &text : neverSays)
+            QVERIFY2(!prompt.contains(text), qPrintable(prompt));
         QCOMPARE(reasonIn(prompt), reason);
-        QVERIFY(QFileInfo(".kelevan.lock").exists());
+        QVERIFY2(prompt.split(u'\n').contains("場所：" + QDir::currentPath()), qPrintable(prompt));
+        if (lock == "fullFolder")
+            QVERIFY(QDir(".kelevan.lock/notes").exists());
+        else
+            QCOMPARE(bytesOf(name), "4242\n");
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
     }
 
@@ -697,23 +732,47 @@ private Q_SLOTS:
         FakePlatform platform;
         put("TOVEK.TXT", DefaultFile);
         const QByteArray saved = QByteArray(DefaultFile).replace("Zovadu", "Rio");
-        // A save killed before its rename leaves its copy, whole or in part.
-        put(".kelevan-TOVEK.TXT.tmp", saved.left(40));
+        // Saves killed before their rename leave their copies, whole or in part;
+        // one of an earlier version of the game, under its one fixed name.
+        const QStringList leftovers{".kelevan-TOVEK.TXT.tmp", ".kelevan-TOVEK.TXT.Xy34Zw.tmp",
+                                    ".kelevan-TOVEK.TXT.q0Q0q0.tmp"};
+        for (const QString &copy : leftovers)
+            put(copy, saved.left(40));
+        // Another game, whose ranking is this one through a link, is saving right now.
+        const char *live = ".kelevan-TOVEK.TXT.Ab12Cd.tmp";
+        put(live, saved.left(40));
+        const int writer = ::open(live, O_RDWR | O_CLOEXEC);
+        QVERIFY(writer >= 0);
+        const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+        QCOMPARE(::flock(writer, LOCK_EX), 0);
         // The player's own copies, byte for byte what a save writes, under any
         // name; and copies named as older versions of the game named theirs.
         const QMap<QString, QByteArray> kept{
-            {"TOVEK.TXT.backup", DefaultFile}, {"TOVEK.TXT.before", saved}, {"TOVEK.TXT.aBcDeF", saved},
-            {"TOVEK.TXT.bak", saved},          {"TOVEK.TXT.zzzzzz", ""},    {".kelevan-TOVEK.TXT", saved},
+            {"TOVEK.TXT.backup", DefaultFile},
+            {"TOVEK.TXT.before", saved},
+            {"TOVEK.TXT.aBcDeF", saved},
+            {"TOVEK.TXT.bak", saved},
+            {"TOVEK.TXT.zzzzzz", ""},
+            {".kelevan-TOVEK.TXT", saved},
+            {".kelevan-TOVEK.TXT.aBcDe.tmp", saved.left(40)},
+            {".kelevan-TOVEK.TXT.aBcDeF.tmp~", saved},
+            {".kelevan-TOVEK.TXT.a-cDeF.tmp", saved},
         };
         for (auto it = kept.begin(); it != kept.end(); ++it)
             put(it.key(), it.value());
         QVERIFY(QFile::link("TOVEK.TXT.bak", ".kelevan-TOVEK.TXT.tmp.linked"));
+        QVERIFY(QFile::link("TOVEK.TXT.bak", ".kelevan-TOVEK.TXT.LnKlNk.tmp"));
+        QVERIFY(QDir().mkdir(".kelevan-TOVEK.TXT.FoLdEr.tmp"));
 
         auto held = ClaimPlayFolder();
         QVERIFY(held);
         for (auto it = kept.begin(); it != kept.end(); ++it)
             QCOMPARE(bytesOf(it.key()), it.value());
-        QVERIFY(!QFileInfo::exists(".kelevan-TOVEK.TXT.tmp"));
+        for (const QString &copy : leftovers)
+            QVERIFY2(!QFileInfo::exists(copy), qPrintable(copy));
+        QCOMPARE(bytesOf(live), saved.left(40));
+        QVERIFY(QFileInfo(".kelevan-TOVEK.TXT.LnKlNk.tmp").isSymLink());
+        QVERIFY(QFileInfo(".kelevan-TOVEK.TXT.FoLdEr.tmp").isDir());
         QCOMPARE(bytesOf("TOVEK.TXT"), DefaultFile);
         QVERIFY(platform.messageBoxes.isEmpty());
 
@@ -770,6 +829,62 @@ private Q_SLOTS:
         QCOMPARE(platform.messageBoxes.size(), 1);
         const QString prompt = platform.messageBoxes[0].prompt;
         QVERIFY2(prompt.contains("場所：" + dir_->path() + "/" + shown + "\n"), qPrintable(prompt));
+    }
+
+    void gamesSharingOneRankingThroughLinksNeverTearIt() {
+        // Two play folders whose TOVEK.TXT are links to one ranking elsewhere,
+        // or two games where no lock could be made: nothing keeps their saves apart.
+        QVERIFY(QDir().mkdir("shared") && QDir().mkdir("one") && QDir().mkdir("two"));
+        QVERIFY(QFile::link("../shared/TOVEK.TXT", "one/TOVEK.TXT"));
+        QVERIFY(QFile::link(dir_->filePath("shared/TOVEK.TXT"), "two/TOVEK.TXT"));
+        // Long names of different lengths: a save takes long enough for the
+        // other to act halfway, and a copy renamed before it is whole shows.
+        QStringList first = DefaultRanking, second = DefaultRanking;
+        first[2] = QString("ケ").repeated(20000);
+        second[2] = QString("ﾚ").repeated(30000);
+        const QByteArray firstBytes = data::encodeLines(first).bytes;
+        const QByteArray secondBytes = data::encodeLines(second).bytes;
+        QVERIFY(!firstBytes.isEmpty() && !secondBytes.isEmpty());
+        put("shared/TOVEK.TXT", firstBytes);
+
+        std::atomic<int> playing = 2;
+        const auto play = [&playing](QString path, QStringList values, QStringList *failures) {
+            for (int save = 0; save < 100; ++save) {
+                const data::WriteResult result = data::writeFile(path, values);
+                if (!result.ok())
+                    *failures << QString("%1, save %2: problem %3, error %4")
+                                     .arg(path)
+                                     .arg(save)
+                                     .arg(int(result.problem))
+                                     .arg(result.error.code);
+            }
+            --playing;
+        };
+        QStringList failures[2];
+        std::thread one(play, "one/TOVEK.TXT", first, &failures[0]);
+        std::thread two(play, "two/TOVEK.TXT", second, &failures[1]);
+        int reads = 0;
+        QByteArray torn;
+        while (playing > 0) {
+            const QByteArray now = bytesOf("shared/TOVEK.TXT");
+            ++reads;
+            if (now != firstBytes && now != secondBytes && torn.isNull()) torn = now;
+        }
+        one.join();
+        two.join();
+
+        QVERIFY2(failures[0].isEmpty() && failures[1].isEmpty(),
+                 qPrintable((failures[0] + failures[1]).join(u'\n')));
+        QVERIFY2(torn.isNull(), qPrintable(QString("read %1 bytes, not a whole ranking").arg(torn.size())));
+        const QByteArray last = bytesOf("shared/TOVEK.TXT");
+        QVERIFY(last == firstBytes || last == secondBytes);
+        QVERIFY(reads > 0);
+        // Both links stay links, and no copy is left anywhere.
+        QVERIFY(QFileInfo("one/TOVEK.TXT").isSymLink() && QFileInfo("two/TOVEK.TXT").isSymLink());
+        for (const char *folder : {"shared", "one", "two"})
+            QCOMPARE(
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{"TOVEK.TXT"});
     }
 
     // Faults of saving.

@@ -482,6 +482,22 @@ Reason: %2
 
 No Kelevan is running here now. Delete “%1”, then start the game again (if another user or an administrator made it, delete it as that user).</translation>
     </message>
+    <message>
+        <source>このフォルダーにある「%1」が、いま動いているケレヴァンに使われているかどうかを確かめられませんでした。
+理由：%2
+%3
+
+このフォルダーでほかのケレヴァンが動いていなければ、「%1」を削除してから、もう一度始めてください（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。</source>
+        <translation>The game could not check whether the lock file “%1” in this folder is still in use by a running Kelevan.
+Reason: %2
+%3
+
+If no other Kelevan is running in this folder, delete “%1”, then start the game again (if another user or an administrator made it, delete it as that user).</translation>
+    </message>
+    <message>
+        <source>新しいランキングはファイルに書き込みましたが、ディスクに確実に残ったかどうかを確かめられませんでした。</source>
+        <translation>The new ranking was written to the file, but the game could not make sure that it is safely on the disk.</translation>
+    </message>
 </context>
 <context>
     <name>kelevan-message</name>
