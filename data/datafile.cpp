@@ -327,7 +327,7 @@ void CreateDefaultDataFile() {
 }
 
 void QuitGame() {
-    if (SavePending) writeRanking(true);
+    if (SavePending || RankingShown) writeRanking(true);
     ui::platform().endProgram();
 }
 

@@ -16,6 +16,9 @@ void Main() {
     const auto playFolder = ClaimPlayFolder();
 
     TildeHit = False;
+    // The desktop's Quit (Alt+F4, a dock's or taskbar's) ends the game on every
+    // screen, as the fight window's close box does.
+    ui::onQuitRequest([] { QuitGame(); });
 
     ui::showAndWait<Demoform>();
 

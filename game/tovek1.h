@@ -68,8 +68,9 @@ void LoadDataFile();
 void SaveDataFile();
 void CreateDefaultDataFile();
 
-// Ends the program at the player's request. A ranking that waits to be written
-// is offered once more first (Retry writes it; giving up ends without it).
+// Ends the program at the player's request. A ranking on the screen, or one
+// that waits to be written, is written first; if that fails the player is
+// asked (Retry writes it; giving up ends without it).
 void QuitGame();
 
 // Writes, without asking, a ranking the player has been shown and not yet

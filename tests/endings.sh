@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# However the desktop ends the game, under a window manager with a sound
+# However the desktop ends or quits the game, under a window manager with a sound
 # server: at the title screen the game ends within a second and frees its
 # folder for the next start; at the ranking screen after won matches the
 # ranking it shows is in the file, whole, although ＯＫ！ was never pressed.
@@ -8,6 +8,7 @@
 #   hup      SIGHUP (the terminal the game was started from closed)
 #   int      SIGINT (Ctrl+C in that terminal)
 #   destroy  the window destroyed by another program
+#   close    the desktop's Quit: Alt+F4, which the window manager turns into a close request
 #   display  the X server ends
 set -uo pipefail
 game=$1
@@ -47,6 +48,14 @@ end_game() {
   hup) kill -HUP "$game_pid" ;;
   int) kill -INT "$game_pid" ;;
   destroy) xdotool windowclose "$1" ;;
+  close)
+    for _ in $(seq 1 50); do
+      xdotool windowactivate "$1" 2>/dev/null # --sync would wait without a limit
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break
+      sleep 0.1
+    done
+    xdotool key alt+F4
+    ;;
   display)
     kill -TERM "$xvfb_pid"
     wait "$xvfb_pid" 2>/dev/null

@@ -157,20 +157,30 @@ private Q_SLOTS:
     }
 
     // The desktop ends the game (a logout, the terminal closed, Ctrl+C, the
-    // window destroyed): a ranking on the screen is the player's result and is
-    // written without a word; anywhere else the file stays as it was.
+    // window destroyed), or asks it to quit (Alt+F4, a dock's or taskbar's Quit):
+    // a ranking on the screen is the player's result and is written; anywhere
+    // else the game ends and the file stays as it was.
     void theDesktopEndingTheGameKeepsTheRankingItShowed_data() {
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QByteArray>("saved"); // empty: the file as it was
         const QByteArray twoWins = "2120021\r\n21200210\r\nVidovud\r\n1122\r\n112200\r\nVazov\r\n"
                                    "102\r\n120\r\nReviv\r\n0\r\n021\r\nPia\r\n10\r\n1\r\nZoze\r\n";
-        QTest::newRow("ranking after two wins") << "ranking" << twoWins;
-        QTest::newRow("ranking after no win") << "ranking, no win" << DefaultRankingFile;
-        QTest::newRow("title") << "title" << QByteArray();
-        QTest::newRow("pattern entry") << "pattern entry" << QByteArray();
-        QTest::newRow("fight") << "fight" << QByteArray();
+        for (const char *how : {"ends", "asks to quit"}) {
+            const auto row = [how](const char *screen, const QByteArray &saved) {
+                QTest::addRow("%s at the %s", how, screen)
+                    << QString::fromLatin1(how) << QString::fromLatin1(screen) << saved;
+            };
+            row("ranking after two wins", twoWins);
+            row("ranking after no win", DefaultRankingFile);
+            row("title", {});
+            row("pattern entry", {});
+            row("announcement", {});
+            row("fight", {});
+        }
     }
     void theDesktopEndingTheGameKeepsTheRankingItShowed() {
+        QFETCH(QString, how);
         QFETCH(QString, screen);
         QFETCH(QByteArray, saved);
         // A ranking of the player's own, in the file's plain LF form: anything the
@@ -180,19 +190,28 @@ private Q_SLOTS:
         QVERIFY(writeRankingFile(before));
         FakePlatform fake;
         Player player(fake, {Game{.name = QStringLiteral("Pia"),
-                                  .defence = screen == u"ranking, no win"_qs ? QStringLiteral("0")
-                                                                             : QStringLiteral("021")}});
-        const auto play = fake.onPlayerTurn;
-        const auto endHere = [&](bool here) {
-            if (here) TOVEK1::EndWithoutAsking();
+                                  .defence = screen.contains(u"no win") ? QStringLiteral("0")
+                                                                        : QStringLiteral("021")}});
+        const auto endAt = [&](QWidget &window) {
+            if (how == u"ends")
+                TOVEK1::EndWithoutAsking();
+            else
+                window.windowHandle()->close();
         };
+        const auto play = fake.onPlayerTurn;
         fake.onPlayerTurn = [&] {
-            endHere(screen.startsWith(u"ranking") && showing<Form6>());
-            endHere(screen == u"title" && showing<Form7>());
-            endHere(screen == u"pattern entry" && showing<Form4>());
+            if (screen.startsWith(u"ranking") && showing<Form6>()) endAt(ui::form<Form6>());
+            if (screen == u"title" && showing<Form7>()) endAt(ui::form<Form7>());
+            if (screen == u"pattern entry" && showing<Form4>()) endAt(ui::form<Form4>());
             return play();
         };
-        if (screen == u"fight") fake.after(20, [&] { endHere(showing<Form1>()); });
+        // The announcement and the fight show while the player waits: looked for every half second.
+        std::function<void()> look = [&] {
+            if (screen == u"announcement" && showing<Form5>()) endAt(ui::form<Form5>());
+            if (screen == u"fight" && showing<Form1>()) endAt(ui::form<Form1>());
+            fake.after(0.5, look);
+        };
+        fake.after(0.5, look);
         QVERIFY(runProgram());
         QVERIFY(fake.ended);
         QVERIFY(player.rankings.isEmpty());

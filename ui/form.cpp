@@ -337,11 +337,26 @@ void Form::discard() {
     deleteLater();
 }
 
+namespace {
+std::function<void()> &quitRequestHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void onQuitRequest(std::function<void()> handler) {
+    quitRequestHandler() = std::move(handler);
+}
+
 void Form::closeEvent(QCloseEvent *event) {
     event->ignore();
-    // A window without a close box can only be closed by the game itself, so
-    // Alt+F4 or the window manager can never derail the flow.
-    if (closingByCode_ || discarded_ || !def_.closeBox) return;
+    if (closingByCode_ || discarded_) return;
+    // A window without a close box is only ever closed by the game itself, so
+    // the desktop's request cannot derail the flow; it goes to the program.
+    if (!def_.closeBox) {
+        if (quitRequestHandler()) quitRequestHandler()();
+        return;
+    }
     std::int16_t cancel = 0;
     Form_QueryUnload(cancel, FormControlMenu);
     if (cancel) return;

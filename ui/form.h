@@ -123,6 +123,11 @@ private:
     int frameChecks_ = 0;
 };
 
+// Called when the desktop asks to close a window that has no close box (Alt+F4,
+// a dock's Quit, a taskbar's Close): the window itself stays, and the program
+// decides. Without a handler nothing happens.
+void onQuitRequest(std::function<void()> handler);
+
 // Where the lifecycle keeps the one instance of each window class.
 template <class F> F *&formSlot() {
     static F *instance = nullptr;
