@@ -58,7 +58,8 @@ ui::FormDef demoformDefinition() {
     using namespace ui;
     FormDef def{
         .name = QStringLiteral("Demoform"),
-        .caption = QStringLiteral("Opening"),
+        // Never on the screen (no title bar), but in the taskbar and Alt+Tab.
+        .caption = Demoform::tr("ケレヴァン"),
         .border = Border::None,
         .closeBox = false,
         .minButton = false,

@@ -24,7 +24,7 @@ start_xvfb 1024x768x24 || exit 1
 
 QT_QPA_PLATFORM=xcb owned "$game" >"$work/game.log" 2>&1
 game_pid=$!
-if ! await_window Opening 150 "$game_pid" >/dev/null; then
+if ! await_window ケレヴァン 150 "$game_pid" >/dev/null; then
   echo "the opening demo never appeared"; cat "$work/game.log"; exit 1
 fi
 playing=0

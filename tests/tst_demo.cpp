@@ -83,6 +83,13 @@ private Q_SLOTS:
         QCOMPARE(demo.pos(), QPoint(ui::toPixels(5798), ui::toPixels(5070)));
     }
 
+    // The demo has no title bar, but the taskbar and Alt+Tab show its caption:
+    // the game's name, in Japanese like every other window of the Japanese game.
+    void captionIsTheGamesNameInJapanese() {
+        FakePlatform fake;
+        QCOMPARE(ui::form<Demoform>().Caption(), QStringLiteral("ケレヴァン"));
+    }
+
     void ticksMoveTheFigureAndRevealTheMark_data() {
         QTest::addColumn<int>("ticks");
         QTest::addColumn<int>("left");

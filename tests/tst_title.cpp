@@ -338,6 +338,22 @@ private Q_SLOTS:
         QCOMPARE(QColor(window.pixel(lettering.mapTo(&title, clear))), QColor(Qt::white));
     }
 
+    // A keyboard player sees from the start which button Space presses: the
+    // focus frame is drawn before any Tab, and a click hides it as usual.
+    void focusFrameShowsFromTheStart() {
+        FakePlatform fake;
+        Form7 &title = ui::form<Form7>();
+        title.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        QPushButton &start = title.button(QStringLiteral("Command1"));
+        QVERIFY(start.hasFocus());
+        const QImage shown = start.grab().toImage();
+        title.setAttribute(Qt::WA_KeyboardFocusChange, false);
+        const QImage withoutFrame = start.grab().toImage();
+        QVERIFY2(shown != withoutFrame, "no focus frame on the focused button");
+        ui::unload<Form7>();
+    }
+
 private:
     QTemporaryDir workDir_;
     QString previousDir_;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Demoform</name>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>Kelevan</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>０１２３４５６７８９10</source>

@@ -273,6 +273,9 @@ void Form::showEvent(QShowEvent *event) {
         connect(frameWatch_, &QTimer::timeout, this, &Form::frameMayBeKnown);
         frameWatch_->start();
     }
+    // The focus frame shows from the start, not only after the first Tab: a
+    // keyboard player sees which button Space presses. A click hides it, as usual.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (firstFocus_ && !focusWidget())
         firstFocus_->setFocus(Qt::OtherFocusReason);
     else if (!firstFocus_)
