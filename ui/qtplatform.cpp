@@ -1,6 +1,6 @@
 #include "ui/qtplatform.h"
 
-#include "ui/narrow.h"
+#include "core/narrow.h"
 #include "ui/soundplayer.h"
 
 #include <QApplication>

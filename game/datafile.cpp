@@ -1,5 +1,5 @@
-#include "data/playfolder.h"
-#include "data/rankingfile.h"
+#include "core/playfolder.h"
+#include "core/rankingfile.h"
 #include "game/tovek1.h"
 #include "ui/platform.h"
 
