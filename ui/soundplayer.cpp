@@ -1,5 +1,6 @@
 #include "ui/soundplayer.h"
 
+#include "core/regularfile.h"
 #include "ui/exitpolicy.h"
 #include "ui/messagefilter.h"
 #include "ui/platform.h"
@@ -15,11 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWaveDecoder>
-#include <cerrno>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ui {
@@ -27,28 +24,6 @@ namespace ui {
 namespace {
 
 const QString DefaultSoundFile = QStringLiteral(":/assets/ding.wav");
-
-// Opens a wave file on the disk as the ranking file is opened: looked at
-// first, regular files only (a named pipe would block the open, a device
-// could be anything), without waiting, and bounded in size.
-std::unique_ptr<QFile> openDiskFile(const QString &path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SoundPlayer::MaxWaveBytes)
-        return nullptr;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SoundPlayer::MaxWaveBytes) {
-        ::close(fd);
-        return nullptr;
-    }
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return file;
-}
 
 // The players whose sound thread runs. Allocated once and never freed, so that
 // it outlives every static destructor.
@@ -190,7 +165,8 @@ std::unique_ptr<QWaveDecoder> SoundPlayer::open(const QString &path) {
         file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly)) return nullptr;
     } else {
-        file = openDiskFile(path);
+        // Looked at first: a named pipe would block the open, a device could be anything.
+        file = data::openRegularFile(path, MaxWaveBytes).file;
         if (!file) return nullptr;
     }
     auto decoder = std::make_unique<QWaveDecoder>(file.get());
