@@ -15,16 +15,30 @@ realgame_cleanup() {
   end_owned
 }
 
-# A display of its own (Xvfb, 1280 x 1024) with openbox managing the windows.
+# A display of its own (Xvfb, 1280 x 1024) with a window manager: openbox, or
+# with $1 = mutter GNOME's, in a D-Bus session of its own as on a desktop.
 realgame_display() {
+  local wm=${1:-openbox}
   start_xvfb 1280x1024x24 || return 1
-  owned openbox >"$work/openbox.log" 2>&1
+  if [ "$wm" = mutter ]; then
+    export XDG_RUNTIME_DIR="$work/run"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+    owned dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$work/dbus.log" 2>&1
+    for _ in $(seq 1 100); do
+      [ -S "$XDG_RUNTIME_DIR/bus" ] && break
+      sleep 0.05
+    done
+    owned mutter --x11 --replace --sm-disable >"$work/$wm.log" 2>&1
+  else
+    owned openbox >"$work/$wm.log" 2>&1
+  fi
   for _ in $(seq 1 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
   echo "the window manager did not start on $DISPLAY"
-  cat "$work/openbox.log" "$work/xvfb.log"
+  cat "$work/$wm.log" "$work/xvfb.log"
   return 1
 }
 

@@ -1,10 +1,12 @@
 #include "ui/form.h"
 
+#include "ui/keyboardowner.h"
 #include "ui/platform.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHideEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -213,13 +215,18 @@ QAction &Form::menu(const QString &name) const {
 }
 
 void Form::Show() {
-    show();
-    raise();
-    activateWindow();
+    showWindow(*this);
 }
 
 void Form::Hide() {
     hide();
+}
+
+void Form::hideEvent(QHideEvent *event) {
+    // Hidden by the game (not minimised by the player): the keyboard it had
+    // passes on to the game's next window.
+    if (!event->spontaneous()) windowGoing(*this);
+    QWidget::hideEvent(event);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/qtplatform.h"
 
 #include "core/narrow.h"
+#include "ui/keyboardowner.h"
 #include "ui/soundplayer.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +29,9 @@ QtPlatform::QtPlatform() {
 
 QtPlatform::~QtPlatform() = default;
 
-double QtPlatform::clock() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double QtPlatform::clock() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
 
 double QtPlatform::monotonic() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -40,8 +44,7 @@ void QtPlatform::processEvents(double maxWait) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
     }
-    if (maxWait > 0)
-        wakeUp_.start(std::max(1, int(std::ceil(maxWait * 1000.0))));
+    if (maxWait > 0) wakeUp_.start(std::max(1, int(std::ceil(maxWait * 1000.0))));
     // Handles what is pending; if nothing is, sleeps until the next event (the
     // wake-up timer at the latest) instead of spinning a core.
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -59,11 +62,21 @@ int QtPlatform::messageBox(const QString &prompt, int style, const QString &titl
     box.setWindowTitle(title);
     box.setText(prompt);
     switch (style & 0x70) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case mb::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case mb::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case mb::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case mb::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     struct Choice {
         QMessageBox::StandardButton button;
@@ -71,26 +84,34 @@ int QtPlatform::messageBox(const QString &prompt, int style, const QString &titl
     };
     QList<Choice> choices;
     switch (style & 0x7) {
-    case mb::OkCancel: choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}}; break;
-    case mb::YesNo: choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
-    case mb::RetryCancel: choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
-    default: choices = {{QMessageBox::Ok, mb::Ok}}; break;
+    case mb::OkCancel:
+        choices = {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
+    case mb::YesNo:
+        choices = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+        break;
+    case mb::RetryCancel:
+        choices = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, mb::Ok}};
+        break;
     }
     QList<QPushButton *> buttons;
     for (int i = 0; i < choices.size(); ++i) {
         QPushButton *b = box.addButton(choices[i].button);
-        if (i < buttonTexts.size())
-            b->setText(buttonTexts[i]);
+        if (i < buttonTexts.size()) b->setText(buttonTexts[i]);
         buttons.append(b);
     }
     const int defaultIndex = (style & mb::DefaultButton2) && buttons.size() > 1 ? 1 : 0;
     box.setDefaultButton(buttons[defaultIndex]);
     // Escape (or closing the box) answers with the last button: No or Cancel.
     box.setEscapeButton(buttons.last());
+    prepareBox(box);
+    QTimer::singleShot(0, &box, [&box] { alertForBox(box); });
     box.exec();
     for (int i = 0; i < buttons.size(); ++i)
-        if (box.clickedButton() == buttons[i])
-            return choices[i].result;
+        if (box.clickedButton() == buttons[i]) return choices[i].result;
     return choices.last().result;
 }
 
@@ -105,14 +126,14 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title) {
         label->setWordWrap(true);
         label->setMinimumWidth(340);
     }
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
+    prepareBox(dialog);
+    QTimer::singleShot(0, &dialog, [&dialog] { alertForBox(dialog); });
+    if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }
 
 void QtPlatform::playSound(const QString &fileName, unsigned flags) {
-    if (!sound_)
-        sound_ = std::make_unique<SoundPlayer>();
+    if (!sound_) sound_ = std::make_unique<SoundPlayer>();
     sound_->play(fileName, flags);
 }
 
@@ -129,7 +150,9 @@ QRect QtPlatform::availableAreaTwips() {
     return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
 }
 
-QString QtPlatform::toNarrow(const QString &text) { return narrowFullWidth(text); }
+QString QtPlatform::toNarrow(const QString &text) {
+    return narrowFullWidth(text);
+}
 
 namespace {
 Platform *installed = nullptr;
@@ -148,8 +171,7 @@ void dropRealPlatform() {
 } // namespace
 
 Platform &platform() {
-    if (installed)
-        return *installed;
+    if (installed) return *installed;
     if (!real) {
         Q_ASSERT(QCoreApplication::instance());
         real = new QtPlatform;
@@ -158,6 +180,8 @@ Platform &platform() {
     return *real;
 }
 
-void installPlatform(Platform *p) { installed = p; }
+void installPlatform(Platform *p) {
+    installed = p;
+}
 
 } // namespace ui
