@@ -1,6 +1,6 @@
 #include "fight/form1.h"
 
-#include "fight/engine.h"
+#include "core/fightengine.h"
 #include "game/tovek1.h"
 #include "ui/accessible.h"
 #include "ui/platform.h"

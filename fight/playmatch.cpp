@@ -1,4 +1,4 @@
-#include "fight/engine.h"
+#include "core/fightengine.h"
 #include "fight/form1.h"
 #include "fight/form5.h"
 #include "game/tovek1.h"

@@ -7,7 +7,7 @@
 #include "screens/form7.h"
 #include "ui/form.h"
 
-#include "data/playfolder.h"
+#include "core/playfolder.h"
 
 namespace TOVEK1 {
 

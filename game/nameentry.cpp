@@ -1,4 +1,4 @@
-#include "game/playername.h"
+#include "core/playername.h"
 #include "game/tovek1.h"
 #include "ui/platform.h"
 

@@ -1,7 +1,7 @@
 #include "screens/form7.h"
 
+#include "core/language.h"
 #include "game/tovek1.h"
-#include "ui/language.h"
 #include "ui/platform.h"
 
 ui::FormDef form7Definition() {

@@ -1,4 +1,4 @@
-#include "game/centerform.h"
+#include "core/centerform.h"
 
 #include <QtTest>
 

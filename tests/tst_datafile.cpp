@@ -1,5 +1,6 @@
-#include "data/playfolder.h"
-#include "data/rankingfile.h"
+#include "core/defaultranking.h"
+#include "core/playfolder.h"
+#include "core/rankingfile.h"
 #include "fakeplatform.h"
 #include "game/tovek1.h"
 #include "rankingfixture.h"
@@ -38,9 +39,7 @@ const QByteArray DefaultFile = "2120021\r\n21200210\r\nVidovud\r\n"
                                "10\r\n1\r\nZoze\r\n"
                                "12\r\n112200\r\nZovadu\r\n";
 
-const QStringList DefaultRanking = {"2120021", "21200210", "Vidovud", "1122",   "112200",
-                                    "Vazov",   "102",      "120",     "Reviv",  "10",
-                                    "1",       "Zoze",     "12",      "112200", "Zovadu"};
+const QStringList DefaultRanking = data::defaultRanking();
 
 QByteArray bytesOf(const QString &path) {
     QFile file(path);

@@ -1,7 +1,7 @@
+#include "core/centerform.h"
 #include "fakeplatform.h"
 #include "fight/form1.h"
 #include "fight/form5.h"
-#include "game/centerform.h"
 #include "game/tovek1.h"
 #include "screens/form2.h"
 #include "screens/form3.h"

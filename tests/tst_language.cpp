@@ -1,7 +1,7 @@
 // The language the desktop chooses, for the game and for its launcher: one
 // table of environments. Qt reads the environment once per process, so each
 // row asks a fresh process: this program itself as a probe, and the launcher.
-#include "ui/language.h"
+#include "core/language.h"
 
 #include <QProcess>
 #include <QtTest>

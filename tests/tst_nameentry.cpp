@@ -1,6 +1,6 @@
-#include "data/rankingfile.h"
+#include "core/playername.h"
+#include "core/rankingfile.h"
 #include "fakeplatform.h"
-#include "game/playername.h"
 #include "game/tovek1.h"
 
 #include <QtTest>

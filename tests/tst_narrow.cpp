@@ -1,5 +1,5 @@
-#include "data/rankingfile.h"
-#include "ui/narrow.h"
+#include "core/narrow.h"
+#include "core/rankingfile.h"
 
 #include <QtTest>
 #include <memory>

@@ -1,5 +1,5 @@
+#include "core/rankingupdate.h"
 #include "fakeplatform.h"
-#include "game/rankingupdate.h"
 #include "game/tovek1.h"
 #include "screens/form6.h"
 

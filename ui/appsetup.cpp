@@ -1,8 +1,8 @@
 #include "ui/appsetup.h"
 
+#include "core/language.h"
 #include "ui/accessible.h"
 #include "ui/controls.h"
-#include "ui/language.h"
 
 #include <QApplication>
 #include <QFont>

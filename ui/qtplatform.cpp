@@ -1,7 +1,7 @@
 #include "ui/qtplatform.h"
 
+#include "core/narrow.h"
 #include "ui/keyboardowner.h"
-#include "ui/narrow.h"
 #include "ui/soundplayer.h"
 
 #include <QApplication>

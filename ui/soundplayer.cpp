@@ -1,6 +1,8 @@
 #include "ui/soundplayer.h"
 
+#include "core/regularfile.h"
 #include "ui/exitpolicy.h"
+#include "ui/messagefilter.h"
 #include "ui/platform.h"
 
 #include <QAudioDevice>
@@ -14,68 +16,14 @@
 #include <QThread>
 #include <QTimer>
 #include <QWaveDecoder>
-#include <cerrno>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ui {
 
 namespace {
 
-std::atomic<QtMessageHandler> nextHandler{nullptr};
-
-// Qt Multimedia reports a missing sound server or device as warnings; the player
-// handles these (it stays silent), so they are not news.
-bool isMultimediaNoise(const QMessageLogContext &context, const QString &message) {
-    if (context.category && qstrncmp(context.category, "qt.multimedia", 13) == 0) return true;
-    // Some come quoted, as a debug stream writes a string.
-    const QStringView text = message.startsWith(u'"') ? QStringView(message).mid(1) : QStringView(message);
-    static const char *const prefixes[] = {"PulseAudioService:", "No audio device detected", "QAudioSink",
-                                           "Failed to initialize QAudio", "Stream error:"};
-    for (const char *prefix : prefixes)
-        if (text.startsWith(QLatin1String(prefix))) return true;
-    return false;
-}
-
-void dropMultimediaNoise(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type != QtFatalMsg && isMultimediaNoise(context, message)) return;
-    if (const QtMessageHandler next = nextHandler.load()) next(type, context, message);
-}
-
-void silenceMultimediaNoise() {
-    static const bool installed = [] {
-        nextHandler = qInstallMessageHandler(dropMultimediaNoise);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 const QString DefaultSoundFile = QStringLiteral(":/assets/ding.wav");
-
-// Opens a wave file on the disk as the ranking file is opened: looked at
-// first, regular files only (a named pipe would block the open, a device
-// could be anything), without waiting, and bounded in size.
-std::unique_ptr<QFile> openDiskFile(const QString &path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SoundPlayer::MaxWaveBytes)
-        return nullptr;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SoundPlayer::MaxWaveBytes) {
-        ::close(fd);
-        return nullptr;
-    }
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return file;
-}
 
 // The players whose sound thread runs. Allocated once and never freed, so that
 // it outlives every static destructor.
@@ -217,7 +165,8 @@ std::unique_ptr<QWaveDecoder> SoundPlayer::open(const QString &path) {
         file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly)) return nullptr;
     } else {
-        file = openDiskFile(path);
+        // Looked at first: a named pipe would block the open, a device could be anything.
+        file = data::openRegularFile(path, MaxWaveBytes).file;
         if (!file) return nullptr;
     }
     auto decoder = std::make_unique<QWaveDecoder>(file.get());

@@ -1,7 +1,7 @@
 // Fuzz target for the ranking file: whatever bytes TOVEK.TXT holds, reading it
 // either reports a problem (the damaged-file path) or gives fifteen values that
 // save and load back identically, byte for byte on the second save.
-#include "data/rankingfile.h"
+#include "core/rankingfile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "fakeplatform.h"
 
+#include "core/narrow.h"
 #include "ui/appsetup.h"
 #include "ui/controls.h"
-#include "ui/narrow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

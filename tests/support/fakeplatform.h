@@ -5,7 +5,7 @@
 // Constructing one installs it (and drives the screen timers from the virtual
 // clock); destroying it restores the real platform.
 
-#include "ui/language.h"
+#include "core/language.h"
 #include "ui/platform.h"
 
 #include <QList>

@@ -1,13 +1,12 @@
 #include "rankingfixture.h"
 
+#include "core/defaultranking.h"
+#include "core/rankingfile.h"
+
 #include <QFile>
 #include <csignal>
 
-const QByteArray DefaultRankingFile = "2120021\r\n21200210\r\nVidovud\r\n"
-                                      "1122\r\n112200\r\nVazov\r\n"
-                                      "102\r\n120\r\nReviv\r\n"
-                                      "10\r\n1\r\nZoze\r\n"
-                                      "12\r\n112200\r\nZovadu\r\n";
+const QByteArray DefaultRankingFile = data::encodeLines(data::defaultRanking()).bytes;
 
 QByteArray rankingFileBytes() {
     QFile f(QStringLiteral("TOVEK.TXT"));

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <sys/resource.h>
 
-// The 99-byte default ranking file.
+// The default ranking file, as the game writes it.
 extern const QByteArray DefaultRankingFile;
 
 // The bytes of TOVEK.TXT in the working folder, or "(missing)".

@@ -1,7 +1,7 @@
 // Shows why the launcher cannot start the game, in a window, for a start from
 // the desktop where nobody sees standard error.
 // Usage: kelevan-message <text> [<system error>]
-#include "ui/language.h"
+#include "core/language.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -19,6 +19,7 @@
 //       own size and at 4x (nearest neighbour), labelled with holder and element,
 //       then the desktop entry's icons (the small ones also at 4x).
 
+#include "core/narrow.h"
 #include "fight/form1.h"
 #include "fight/form5.h"
 #include "game/tovek1.h"
@@ -32,7 +33,6 @@
 #include "ui/appsetup.h"
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "ui/narrow.h"
 #include "ui/platform.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "data/rankingfile.h"
+#include "core/rankingfile.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,5 +1,6 @@
-#include "data/playfolder.h"
-#include "data/rankingfile.h"
+#include "core/defaultranking.h"
+#include "core/playfolder.h"
+#include "core/rankingfile.h"
 #include "game/tovek1.h"
 #include "ui/platform.h"
 
@@ -22,15 +23,6 @@ constexpr int FieldCount = 15;
 
 // Translated where it is shown: the translation is installed after this is made.
 const char *const Title = QT_TRANSLATE_NOOP("TOVEK1", "データファイル");
-
-// Line by line: attack pattern, defence pattern and name of rows 1 to 5.
-QStringList defaultValues() {
-    return {QStringLiteral("2120021"), QStringLiteral("21200210"), QStringLiteral("Vidovud"),
-            QStringLiteral("1122"),    QStringLiteral("112200"),   QStringLiteral("Vazov"),
-            QStringLiteral("102"),     QStringLiteral("120"),      QStringLiteral("Reviv"),
-            QStringLiteral("10"),      QStringLiteral("1"),        QStringLiteral("Zoze"),
-            QStringLiteral("12"),      QStringLiteral("112200"),   QStringLiteral("Zovadu")};
-}
 
 QStringList rankingValues() {
     QStringList values;
@@ -322,7 +314,7 @@ void SaveDataFile() {
 void CreateDefaultDataFile() {
     // In memory too, so that a write the player gives up on keeps the default
     // ranking she asked for until the next save.
-    setRanking(defaultValues());
+    setRanking(data::defaultRanking());
     writeRanking();
 }
 

@@ -5,6 +5,8 @@
 // Nothing here talks to the player: every failure is handed back to the
 // caller, who decides what to show.
 
+#include "core/regularfile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -49,9 +51,6 @@ enum class ReadProblem {
     TooFewFields,   // the file ended before the last field asked for
     NotCodePage932, // a field holds bytes that are not code page 932 text
 };
-
-// What stands under the name when it is not a regular file.
-enum class NodeKind { Folder, Pipe, Device, Socket, Other };
 
 struct ReadResult {
     // The fields read. With a problem: the fields read before it, so for

@@ -1,4 +1,4 @@
-#include "game/tovek1.h"
+#include "core/state.h"
 
 namespace TOVEK1 {
 

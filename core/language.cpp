@@ -1,4 +1,4 @@
-#include "ui/language.h"
+#include "core/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

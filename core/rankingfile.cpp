@@ -1,11 +1,7 @@
-#include "data/rankingfile.h"
+#include "core/rankingfile.h"
 
-#include <QFile>
-#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
@@ -97,14 +93,6 @@ bool readsBackAs(QByteArrayView line, const QString &value) {
     return fromCodePage932(raw, &ok) == value && ok;
 }
 
-NodeKind nodeKind(mode_t mode) {
-    if (S_ISDIR(mode)) return NodeKind::Folder;
-    if (S_ISFIFO(mode)) return NodeKind::Pipe;
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return NodeKind::Device;
-    if (S_ISSOCK(mode)) return NodeKind::Socket;
-    return NodeKind::Other;
-}
-
 // Reads `fd` to its end, or to `limit` bytes. False on a read error, errno
 // telling which.
 bool readAtMost(int fd, qsizetype limit, QByteArray &bytes) {
@@ -145,40 +133,38 @@ ReadResult readFields(QByteArrayView bytes, int count) {
 }
 
 ReadResult readFile(const QString &path, int count) {
+    const RegularFile opened = openRegularFile(path, MaxFileBytes);
     ReadResult result;
-    const auto unreadable = [&result](int code) {
+    result.throughLink = opened.throughLink;
+    switch (opened.problem) {
+    case RegularFile::Problem::None:
+        break;
+    case RegularFile::Problem::Missing:
+        return ReadResult{.problem = ReadProblem::Missing};
+    case RegularFile::Problem::Unreadable:
         result.problem = ReadProblem::Unreadable;
-        result.error = osError(code);
+        result.error = osError(opened.error);
         return result;
-    };
-    const auto refuse = [&result](const struct stat &st, ReadProblem problem) {
-        result.problem = problem;
-        result.node = nodeKind(st.st_mode);
+    case RegularFile::Problem::NotRegularFile:
+    case RegularFile::Problem::TooLarge:
+        result.problem = opened.problem == RegularFile::Problem::TooLarge ? ReadProblem::TooLarge
+                                                                          : ReadProblem::NotRegularFile;
+        result.node = opened.node;
         return result;
-    };
-    const QByteArray name = QFile::encodeName(path);
-
-    // Looked at before opening: opening a pipe or a device can wait for ever or
-    // do something to the device.
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT ? ReadResult{.problem = ReadProblem::Missing} : unreadable(errno);
-    result.throughLink = S_ISLNK(st.st_mode);
-    if (result.throughLink && ::stat(name.constData(), &st) != 0) return unreadable(errno);
-    if (!S_ISREG(st.st_mode)) return refuse(st, ReadProblem::NotRegularFile);
-    if (st.st_size > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
-
-    // Without waiting, should something else have taken the name meanwhile.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return unreadable(errno);
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &st) != 0) return unreadable(errno);
-    if (!S_ISREG(st.st_mode)) return refuse(st, ReadProblem::NotRegularFile);
+    }
 
     // One byte over the bound tells a file that has grown since it was looked at.
     QByteArray bytes;
-    if (!readAtMost(fd, MaxFileBytes + 1, bytes)) return unreadable(errno);
-    if (bytes.size() > MaxFileBytes) return refuse(st, ReadProblem::TooLarge);
+    if (!readAtMost(opened.file->handle(), MaxFileBytes + 1, bytes)) {
+        result.problem = ReadProblem::Unreadable;
+        result.error = osError(errno);
+        return result;
+    }
+    if (bytes.size() > MaxFileBytes) {
+        result.problem = ReadProblem::TooLarge;
+        result.node = NodeKind::Other;
+        return result;
+    }
     return readFields(bytes, count);
 }
 

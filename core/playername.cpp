@@ -1,6 +1,6 @@
-#include "game/playername.h"
+#include "core/playername.h"
 
-#include "data/rankingfile.h"
+#include "core/rankingfile.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "data/playfolder.h"
+#include "core/playfolder.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "ui/narrow.h"
+#include "core/narrow.h"
 
 #include <memory>
 #include <unicode/translit.h>

@@ -2,7 +2,7 @@
 // The play folder as the game shares it: one running game at a time. Nothing
 // here talks to the player; the caller decides what to show.
 
-#include "data/rankingfile.h"
+#include "core/rankingfile.h"
 
 #include <QByteArray>
 #include <QString>

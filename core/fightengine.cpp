@@ -1,4 +1,4 @@
-#include "fight/engine.h"
+#include "core/fightengine.h"
 
 namespace fight {
 
