@@ -1,5 +1,3 @@
-#include "core/centerform.h"
-
 #include "game/tovek1.h"
 #include "ui/form.h"
 #include "ui/platform.h"
@@ -7,9 +5,7 @@
 namespace TOVEK1 {
 
 void CenterForm(ui::Form &form) {
-    const QPoint place =
-        game::windowPlace(ui::platform().displaySizeTwips(), ui::platform().availableAreaTwips(),
-                          QSize(form.Width(), form.Height()));
+    const QPoint place = ui::centredOnTheDisplay(QSize(form.Width(), form.Height()));
     form.setLeft(place.x());
     form.setTop(place.y());
     form.placeAgainWhenFramed([&form] { CenterForm(form); });

@@ -143,8 +143,9 @@ Demoform::Demoform() : ui::Form(demoformDefinition()) {
 void Demoform::Form_Load() {
     // Not CenterForm: the panel halves both sizes in single precision.
     const QSize screen = ui::platform().displaySizeTwips();
-    setLeft(int(std::lrint(float(screen.width()) / 2 - float(Width()) / 2)));
-    setTop(int(std::lrint(float(screen.height()) / 2 - float(Height()) / 2)));
+    const QPoint origin = ui::platform().displayOriginTwips();
+    setLeft(origin.x() + int(std::lrint(float(screen.width()) / 2 - float(Width()) / 2)));
+    setTop(origin.y() + int(std::lrint(float(screen.height()) / 2 - float(Height()) / 2)));
     label(QStringLiteral("Label1")).hide();
     for (int k = 1; k <= 19; ++k)
         line(QStringLiteral("Line1"), k).hide();

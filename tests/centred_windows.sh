@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Every framed window of a whole game, under a real window manager, has its
 # outer frame (title bar and borders included) centred on the screen within
-# one pixel: the title, the pattern entry, the match announcement, the fight
-# and the ranking.
+# one pixel: the title, a message box, the name box, the pattern entry, the
+# match announcement, the fight and the ranking. With "two-monitors", the
+# desktop has two monitors side by side, the primary one on the right, and the
+# mouse on the left one: every window goes to the primary monitor's centre.
+# The third argument names the window manager: openbox (the default) or mutter.
 set -uo pipefail
 game=$1
+layout=${2:-one}
+wm=${3:-openbox}
 work=$(mktemp -d)
 source "$(dirname "$0")/realgame.sh"
 cleanup() {
@@ -14,15 +19,24 @@ cleanup() {
 trap cleanup EXIT
 cd "$work"
 
-realgame_display || exit 1
+if [ "$layout" = two-monitors ]; then
+  realgame_display "$wm" 2560x1024 || exit 1
+  xrandr --setmonitor left 1280/338x1024/270+0+0 none >/dev/null || exit 1
+  xrandr --setmonitor '*right' 1280/338x1024/270+1280+0 none >/dev/null || exit 1
+  mon_x=1280 mon_y=0 mon_w=1280 mon_h=1024
+  xdotool mousemove 300 500
+else
+  realgame_display "$wm" || exit 1
+  mon_x=0 mon_y=0
+  mon_w=$(xwininfo -root | awk '/Width:/{print $2}')
+  mon_h=$(xwininfo -root | awk '/Height:/{print $2}')
+fi
 
 QT_QPA_PLATFORM=xcb owned "$game" >"$work/game.log" 2>&1
 game_pid=$!
 
 fail() { echo "$1"; cat "$work/game.log"; exit 1; }
 
-screen_w=$(xwininfo -root | awk '/Width:/{print $2}')
-screen_h=$(xwininfo -root | awk '/Height:/{print $2}')
 bad=0
 # The outer frame from the client window's place and the frame extents the
 # window manager announces. Once the window manager has framed the window, the
@@ -41,7 +55,7 @@ check_centred() {
     eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "ax="$4} /Absolute upper-left Y/{print "ay="$4}
                                        /^ +Width:/{print "w="$2} /^ +Height:/{print "h="$2}')"
     ow=$((w + l + r)) oh=$((h + t + b)) ox=$((ax - l)) oy=$((ay - t))
-    cx=$(((screen_w - ow) / 2)) cy=$(((screen_h - oh) / 2))
+    cx=$((mon_x + (mon_w - ow) / 2)) cy=$((mon_y + (mon_h - oh) / 2))
     dx=$((ox - cx)) dy=$((oy - cy))
     [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && break
     sleep 0.05
@@ -53,9 +67,34 @@ check_centred() {
   fi
 }
 
+# The boxes show the game's icon, the title's.
+check_icon() {
+  [ "$(xprop -id "$2" _NET_WM_ICON 2>/dev/null | tail -n +2)" = "$game_icon" ] || {
+    echo "$1: not the game's icon"
+    bad=1
+  }
+}
+
 title=$(await 'ケレヴァン オープニング' 200) || fail "no title screen"
 check_centred Title "$title"
+game_icon=$(xprop -id "$title" _NET_WM_ICON | tail -n +2)
+# File → ﾃﾞｰﾀﾌｧｲﾙ新規作成 asks first; No (Escape) keeps the ranking.
+for _ in 1 2 3; do
+  xdotool key alt+f n
+  box=$(await 'ファイル作成メニュー' 30) && break
+  xdotool key Escape Escape
+done
+[ -n "$box" ] || fail "no message box"
+check_centred 'Message box' "$box"
+check_icon 'Message box' "$box"
+xdotool key Escape
+await_window_gone 'ファイル作成メニュー' "$box" 100 || fail "the message box stayed"
+# Back at the mouse's monitor before the name box, which Qt would place there.
+[ "$layout" = two-monitors ] && xdotool mousemove 300 500
 click_start "$title"
+box=$(await '名前入力' 100) || fail "no name box"
+check_centred 'Name box' "$box"
+check_icon 'Name box' "$box"
 enter_name Aki || fail "no name box"
 
 entry=$(await 'パターン入力' 100) || fail "no pattern entry"

@@ -15,11 +15,12 @@ realgame_cleanup() {
   end_owned
 }
 
-# A display of its own (Xvfb, 1280 x 1024) with a window manager: openbox, or
-# with $1 = mutter GNOME's, in a D-Bus session of its own as on a desktop.
+# A display of its own (Xvfb, 1280 x 1024 unless $2 says otherwise) with a
+# window manager: openbox, or with $1 = mutter GNOME's, in a D-Bus session of
+# its own as on a desktop.
 realgame_display() {
-  local wm=${1:-openbox}
-  start_xvfb 1280x1024x24 || return 1
+  local wm=${1:-openbox} size=${2:-1280x1024}
+  start_xvfb "${size}x24" || return 1
   if [ "$wm" = mutter ]; then
     export XDG_RUNTIME_DIR="$work/run"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"

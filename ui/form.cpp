@@ -59,10 +59,12 @@ QHash<QString, QIcon> &iconCache() {
     return icons;
 }
 
-// A window's icon, read once for the whole program. The window system keeps
-// its copy of an icon in the pixmap cache under the icon's identity, so an
-// icon read afresh for every window built would leave one more copy behind at
-// each game. Bounded: one entry per icon file (the game has three).
+} // namespace
+
+// The window system keeps its copy of an icon in the pixmap cache under the
+// icon's identity, so an icon read afresh for every window built would leave
+// one more copy behind at each game. Bounded: one entry per icon file (the
+// game has three).
 QIcon windowIconFor(const QString &path) {
     QHash<QString, QIcon> &icons = iconCache();
     auto it = icons.constFind(path);
@@ -71,8 +73,6 @@ QIcon windowIconFor(const QString &path) {
     if (icons.isEmpty()) qAddPostRoutine([] { iconCache().clear(); });
     return *icons.insert(path, QIcon(path));
 }
-
-} // namespace
 
 Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
     setObjectName(def.name);

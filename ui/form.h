@@ -123,6 +123,9 @@ private:
     int frameChecks_ = 0;
 };
 
+// A window's icon from the resources, read once for the whole program.
+QIcon windowIconFor(const QString &path);
+
 // Called when the desktop asks to close a window that has no close box (Alt+F4,
 // a dock's Quit, a taskbar's Close): the window itself stays, and the program
 // decides. Without a handler nothing happens.

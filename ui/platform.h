@@ -68,13 +68,24 @@ public:
     // The display's size in twips (15 per logical pixel).
     virtual QSize displaySizeTwips() = 0;
 
+    // Where the display starts on the desktop, in twips: the top-left corner of
+    // the one screen the game is on, where a desktop has several.
+    virtual QPoint displayOriginTwips() { return {}; }
+
     // The part of the display that windows may cover (without the desktop's
-    // panels), in twips; the whole display unless the platform knows better.
-    virtual QRect availableAreaTwips() { return QRect(QPoint(0, 0), displaySizeTwips()); }
+    // panels), in twips, on the same desktop coordinates as displayOriginTwips;
+    // the whole display unless the platform knows better.
+    virtual QRect availableAreaTwips() { return QRect(displayOriginTwips(), displaySizeTwips()); }
 
     // Full-width to half-width conversion for the Japanese locale.
     virtual QString toNarrow(const QString &text) = 0;
 };
+
+// Where the outer top-left corner of a window of outer size `outer` goes, in
+// twips: centred on the display the game is on (or at the top-left corner of
+// its available area when it does not fit), by the platform in force. Every
+// window and box of the game is placed by this.
+QPoint centredOnTheDisplay(QSize outer);
 
 // The platform in force; the real one unless a test installed its own.
 Platform &platform();

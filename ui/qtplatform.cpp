@@ -1,6 +1,8 @@
 #include "ui/qtplatform.h"
 
+#include "core/centerform.h"
 #include "core/narrow.h"
+#include "ui/form.h"
 #include "ui/keyboardowner.h"
 #include "ui/soundplayer.h"
 
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -107,6 +110,7 @@ int QtPlatform::messageBox(const QString &prompt, int style, const QString &titl
     box.setDefaultButton(buttons[defaultIndex]);
     // Escape (or closing the box) answers with the last button: No or Cancel.
     box.setEscapeButton(buttons.last());
+    placeBox(box);
     prepareBox(box);
     QTimer::singleShot(0, &box, [&box] { alertForBox(box); });
     box.exec();
@@ -126,6 +130,7 @@ QString QtPlatform::inputBox(const QString &prompt, const QString &title) {
         label->setWordWrap(true);
         label->setMinimumWidth(340);
     }
+    placeBox(dialog);
     prepareBox(dialog);
     QTimer::singleShot(0, &dialog, [&dialog] { alertForBox(dialog); });
     if (dialog.exec() != QDialog::Accepted) return QString();
@@ -137,19 +142,75 @@ void QtPlatform::playSound(const QString &fileName, unsigned flags) {
     sound_->play(fileName, flags);
 }
 
+namespace {
+
+// Keeps a box centred on the display, frame included, while it shows.
+class BoxPlacing : public QObject {
+public:
+    explicit BoxPlacing(QDialog &box) : QObject(&box), box_(box) {
+        frameWatch_.setInterval(20);
+        connect(&frameWatch_, &QTimer::timeout, this, [this] {
+            const QWindow *handle = box_.windowHandle();
+            if ((handle && !handle->frameMargins().isNull()) || ++frameChecks_ > 100) frameWatch_.stop();
+            place();
+        });
+    }
+    void place() {
+        const QWindow *handle = box_.windowHandle();
+        const QMargins frame = handle ? handle->frameMargins() : QMargins();
+        box_.move(centredOnTheDisplay(box_.size().grownBy(frame) * 15) / 15);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == &box_ && event->type() == QEvent::Show) frameWatch_.start();
+        if (watched == &box_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+            QTimer::singleShot(0, this, [this] { place(); });
+        return false;
+    }
+
+private:
+    QDialog &box_;
+    QTimer frameWatch_;
+    int frameChecks_ = 0;
+};
+
+} // namespace
+
+QScreen *QtPlatform::screen() {
+    // One screen for the whole game: a window placed by the mouse's screen
+    // would make the game jump between monitors.
+    if (!screen_) screen_ = QGuiApplication::primaryScreen();
+    return screen_;
+}
+
 QSize QtPlatform::displaySizeTwips() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QScreen *on = screen();
+    const QSize px = on ? on->geometry().size() : QSize(1024, 768);
     return px * 15;
 }
 
+QPoint QtPlatform::displayOriginTwips() {
+    const QScreen *on = screen();
+    return on ? on->geometry().topLeft() * 15 : QPoint();
+}
+
 QRect QtPlatform::availableAreaTwips() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) return Platform::availableAreaTwips();
-    const QRect px = screen->availableGeometry();
+    const QScreen *on = screen();
+    if (!on) return Platform::availableAreaTwips();
+    const QRect px = on->availableGeometry();
     return QRect(px.x() * 15, px.y() * 15, px.width() * 15, px.height() * 15);
 }
 
+void QtPlatform::placeBox(QDialog &box) {
+    box.setWindowIcon(windowIconFor(QStringLiteral(":/assets/cake.ico")));
+    if (QScreen *on = screen()) box.setScreen(on);
+    // Placed before it shows, so that Qt does not place it under the mouse; then
+    // again whenever its size changes (a message box sets its own as it shows)
+    // and once the window manager has framed it.
+    auto *placing = new BoxPlacing(box);
+    box.installEventFilter(placing);
+    box.adjustSize();
+    placing->place();
+}
 QString QtPlatform::toNarrow(const QString &text) {
     return narrowFullWidth(text);
 }
@@ -169,6 +230,13 @@ void dropRealPlatform() {
 }
 
 } // namespace
+
+QPoint centredOnTheDisplay(QSize outer) {
+    Platform &p = platform();
+    const QPoint origin = p.displayOriginTwips();
+    return game::windowPlace(p.displaySizeTwips(), p.availableAreaTwips().translated(-origin), outer) +
+           origin;
+}
 
 Platform &platform() {
     if (installed) return *installed;
