@@ -1,3 +1,4 @@
+#include "game/doublesize.h"
 #include "game/tovek1.h"
 #include "ui/appsetup.h"
 #include "ui/endingsignals.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[]) {
     // written first: Qt's exit() when the display goes away...
     ui::beforeExit([] { TOVEK1::SaveWithoutAsking(); });
     ui::preferX11();
+    if (game::doubleSizeAsked(argc, argv)) game::chooseDoubleSize(argv[0]);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelevan"));
     ui::setUpApplication(app);
