@@ -20,15 +20,7 @@ cd "$work"
 # accessibility bus puts its socket: walks running side by side never meet. The
 # session bus is owned, so it ends with this script even when the script is
 # killed; the accessibility bus and its registry, which it starts, end with it.
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-owned dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$work/dbus.log" 2>&1
-for _ in $(seq 1 100); do
-  [ -S "$XDG_RUNTIME_DIR/bus" ] && break
-  sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/bus" ] || { echo "no D-Bus session"; cat "$work/dbus.log"; exit 1; }
+start_session_bus || exit 1
 
 realgame_display || exit 1
 

@@ -10,13 +10,8 @@ set -uo pipefail
 game=$1
 layout=${2:-one}
 wm=${3:-openbox}
-work=$(mktemp -d)
 source "$(dirname "$0")/realgame.sh"
-cleanup() {
-  realgame_cleanup
-  rm -rf "$work"
-}
-trap cleanup EXIT
+realgame_scratch
 cd "$work"
 
 if [ "$layout" = two-monitors ]; then

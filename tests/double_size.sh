@@ -6,13 +6,8 @@
 set -uo pipefail
 launcher=$1
 game=$2
-work=$(mktemp -d)
 source "$(dirname "$0")/realgame.sh"
-cleanup() {
-  realgame_cleanup
-  rm -rf "$work"
-}
-trap cleanup EXIT
+realgame_scratch
 export XDG_DATA_HOME="$work/data"
 failed=0
 

@@ -14,13 +14,8 @@ set -uo pipefail
 game=$1
 wave=$2
 ending=$3
-work=$(mktemp -d)
 source "$(dirname "$0")/realgame.sh"
-cleanup() {
-  realgame_cleanup
-  rm -rf "$work"
-}
-trap cleanup EXIT
+realgame_scratch
 mkdir "$work/play"
 cd "$work/play"
 cp "$wave" TVDEMO.WAV

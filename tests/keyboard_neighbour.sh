@@ -8,13 +8,8 @@
 set -uo pipefail
 game=$1
 wm=$2
-work=$(mktemp -d)
 source "$(dirname "$0")/realgame.sh"
-cleanup() {
-  realgame_cleanup
-  rm -rf "$work"
-}
-trap cleanup EXIT
+realgame_scratch
 cd "$work"
 
 fail() {

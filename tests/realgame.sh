@@ -15,6 +15,13 @@ realgame_cleanup() {
   end_owned
 }
 
+# realgame_scratch: a scratch folder of the caller's own in `work`, removed at
+# the end with every server and program the script started, however it ends.
+realgame_scratch() {
+  work=$(mktemp -d)
+  trap 'realgame_cleanup; rm -rf "$work"' EXIT
+}
+
 # A display of its own (Xvfb, 1280 x 1024 unless $2 says otherwise) with a
 # window manager: openbox, or with $1 = mutter GNOME's, in a D-Bus session of
 # its own as on a desktop.
@@ -22,14 +29,7 @@ realgame_display() {
   local wm=${1:-openbox} size=${2:-1280x1024}
   start_xvfb "${size}x24" || return 1
   if [ "$wm" = mutter ]; then
-    export XDG_RUNTIME_DIR="$work/run"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-    owned dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$work/dbus.log" 2>&1
-    for _ in $(seq 1 100); do
-      [ -S "$XDG_RUNTIME_DIR/bus" ] && break
-      sleep 0.05
-    done
+    start_session_bus || return 1
     owned mutter --x11 --replace --sm-disable >"$work/$wm.log" 2>&1
   else
     owned openbox >"$work/$wm.log" 2>&1

@@ -160,22 +160,16 @@ void damagedFiles() {
 class TestDataFile : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<WorkingFolder> dir_;
 
 private Q_SLOTS:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
+        dir_ = std::make_unique<WorkingFolder>();
         QVERIFY(dir_->isValid());
-        previousDir_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir_->path()));
         ResetState();
     }
 
-    void cleanup() {
-        QDir::setCurrent(previousDir_);
-        dir_.reset();
-    }
+    void cleanup() { dir_.reset(); }
 
     // Loading and saving.
 

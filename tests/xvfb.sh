@@ -75,6 +75,23 @@ start_xvfb() {
   return 1
 }
 
+# start_session_bus: a D-Bus session bus of our own, in a runtime folder of our
+# own (under $work), as a desktop session has one; sets XDG_RUNTIME_DIR and
+# DBUS_SESSION_BUS_ADDRESS, and returns once the bus listens.
+start_session_bus() {
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+  owned dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$work/dbus.log" 2>&1
+  for _ in $(seq 1 100); do
+    [ -S "$XDG_RUNTIME_DIR/bus" ] && return 0
+    sleep 0.05
+  done
+  echo "no D-Bus session"
+  cat "$work/dbus.log"
+  return 1
+}
+
 # start_pulse: a sound server of our own with a null sink, so that the music
 # really plays as on a desktop; sets XDG_RUNTIME_DIR (under $work) and
 # pulse_pid, and returns once a client can connect. Should everything else fail,
