@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -29,17 +30,15 @@ double luminance(QRgb c) {
     return ui::contrastRatio(QColor::fromRgb(c), Qt::black);
 }
 
-// The contrast between the box's dominant colour and the pixel farthest from it.
+// The contrast between the box's dominant colour and the pixel farthest from
+// it, leaving out the pictures that lie over part of the box.
 double boxContrast(const QImage &image, const QRect &box, const QList<QRect> &leftOut) {
     QHash<QRgb, int> counts;
-    const auto measured = [&](int x, int y) {
-        for (const QRect &r : leftOut)
-            if (r.contains(x, y)) return false;
-        return true;
-    };
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (measured(x, y)) ++counts[image.pixel(x, y) & RGB_MASK];
+            if (std::none_of(leftOut.begin(), leftOut.end(),
+                             [&](const QRect &r) { return r.contains(x, y); }))
+                ++counts[image.pixel(x, y) & RGB_MASK];
     QRgb back = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -49,6 +48,28 @@ double boxContrast(const QImage &image, const QRect &box, const QList<QRect> &le
         if (std::abs(luminance(it.key()) - luminance(back)) > std::abs(luminance(text) - luminance(back)))
             text = it.key();
     return ui::contrastRatio(QColor::fromRgb(back), QColor::fromRgb(text));
+}
+
+// Where a picture laid out at `place` is now: near its row, anywhere along it
+// (the fight's markers go along their scales). Found where most of its own
+// pixels (those not of its surround, the colour of its corner) show.
+QRect foundPicture(const QImage &image, const QImage &picture, const QRect &place) {
+    const QRgb surround = picture.pixel(0, 0);
+    int best = 0;
+    QPoint found = place.topLeft();
+    for (int y = place.top() - 4; y <= place.top() + 4; ++y)
+        for (int x = 0; x + picture.width() <= image.width(); ++x) {
+            int same = 0;
+            for (int py = 0; py < picture.height(); ++py)
+                for (int px = 0; px < picture.width(); ++px) {
+                    const QRgb p = picture.pixel(px, py);
+                    if (p != surround && image.valid(x + px, y + py) &&
+                        (image.pixel(x + px, y + py) & RGB_MASK) == (p & RGB_MASK))
+                        ++same;
+                }
+            if (same > best) best = same, found = QPoint(x, y);
+        }
+    return QRect(found, picture.size());
 }
 
 ui::FormDef definition(const QString &form) {
@@ -96,7 +117,11 @@ int main(int argc, char **argv) {
                 {QStringLiteral("menu bar"), boxContrast(image, QRect(0, 0, image.width(), top), {})});
         QList<QRect> pictures;
         for (const ui::ControlDef &c : def.controls)
-            if (c.kind == ui::Kind::Image && c.container.isEmpty()) pictures.append(pixels(c, top));
+            if (c.kind == ui::Kind::Image && c.container.isEmpty()) {
+                const QImage picture = QImage(c.picture).convertToFormat(QImage::Format_RGB32);
+                pictures.append(c.stretch || picture.isNull() ? pixels(c, top)
+                                                              : foundPicture(image, picture, pixels(c, top)));
+            }
         for (const ui::ControlDef &c : def.controls) {
             if ((c.kind != ui::Kind::Label && c.kind != ui::Kind::Button) || !c.container.isEmpty() ||
                 !c.visible || skip.contains(nameOf(c)))
@@ -104,7 +129,7 @@ int main(int argc, char **argv) {
             // Inside the border of a label, inside the bevel of a button.
             const int inset = c.kind == ui::Kind::Button ? 3 : 1;
             const QRect box = pixels(c, top).adjusted(inset, inset, -inset, -inset);
-            // A picture the whole box stands on is its background.
+            // A picture under the whole box is its background.
             QList<QRect> over;
             for (const QRect &picture : std::as_const(pictures))
                 if (!picture.contains(box)) over.append(picture);
