@@ -178,8 +178,11 @@ protected:
 
 private:
     QImage picture_;
-    QImage keyed_;         // the picture without its white surround, made only when drawn so
-    qint64 keyedFrom_ = 0; // cache key of the picture keyed_ was made from
+    // Drawn instead on a window the scheme does not make white: the picture
+    // without its white surround, made when first drawn so and kept (the only
+    // copy a shown picture keeps), and the cache key of the picture it is of.
+    QImage keyed_;
+    qint64 keyedFrom_ = 0;
     bool stretch_;
     bool border_;
 };
