@@ -29,6 +29,49 @@ QColor resolveColour(const Colour &c, const QPalette &palette) {
     return QColor::fromRgb(c.rgb);
 }
 
+double contrastRatio(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The game was drawn on the light system colours, where a system colour next
+// to a fixed one always looked as it does today; a dark or high-contrast
+// scheme can put the scheme's light text on a fixed white, or a dark box on a
+// white window. So: a system colour is kept wherever it reads with the fixed
+// colour it meets, and wherever it is still the light system's own (white
+// window, black text), so the light look never changes and the original's own
+// weak pairs stay as they were. Otherwise it is replaced: a background by the
+// window's own fixed background if the text reads on it (the label was meant
+// to show it), else by white or black; a text colour by white or black;
+// whichever of the two reads better. Two system colours are the scheme's own
+// pair, two fixed ones the original's: both are kept.
+TextColours readableColours(const Colour &back, const Colour &fore, const Colour &backdrop,
+                            const QPalette &palette) {
+    TextColours c{resolveColour(back, palette), resolveColour(fore, palette)};
+    const bool systemBack = back.role != Colour::Rgb, systemFore = fore.role != Colour::Rgb;
+    if (systemBack == systemFore || contrastRatio(c.back, c.fore) >= ReadableContrast) return c;
+    const auto betterOn = [](const QColor &other) {
+        const QColor white(Qt::white), black(Qt::black);
+        return contrastRatio(white, other) >= contrastRatio(black, other) ? white : black;
+    };
+    if (systemFore) {
+        if (c.fore != QColor(Qt::black)) c.fore = betterOn(c.back);
+    } else if (c.back != QColor(Qt::white)) {
+        const QColor window = QColor::fromRgb(backdrop.rgb);
+        if (backdrop.role == Colour::Rgb && contrastRatio(window, c.fore) >= ReadableContrast)
+            c.back = window;
+        else
+            c.back = betterOn(c.fore);
+    }
+    return c;
+}
+
 QFont makeFont(const FontDef &def) {
     QFont f(def.face);
     // "System" is a raster face of one size and weight: 16-pixel bold characters
@@ -140,11 +183,17 @@ Label::Label(const ControlDef &def, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+TextColours Label::colours() const {
+    const auto *container = qobject_cast<const Client *>(parentWidget());
+    const Colour backdrop = container ? container->backdrop() : SysWindowBackground;
+    return readableColours(transparent_ ? backdrop : back_, fore_, backdrop, palette());
+}
+
 QColor Label::backColour() const {
-    return resolveColour(back_, palette());
+    return colours().back;
 }
 QColor Label::foreColour() const {
-    return resolveColour(fore_, palette());
+    return colours().fore;
 }
 
 void Label::setCaption(const QString &text) {
@@ -224,11 +273,12 @@ int Label::offsetAt(QPoint point) const {
 
 void Label::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    if (!transparent_) p.fillRect(rect(), backColour());
+    const TextColours colours = this->colours();
+    if (!transparent_) p.fillRect(rect(), colours.back);
     if (border_) drawFlatBorder(p, this);
     const QRect box = textBox();
     p.setClipRect(box);
-    p.setPen(foreColour());
+    p.setPen(colours.fore);
     p.setFont(font());
     p.drawText(QRectF(box), caption_, wrappingOption(align_));
 }
@@ -293,12 +343,37 @@ Image::Image(const ControlDef &def, QWidget *parent)
 
 void Image::setPicture(const QImage &picture) {
     picture_ = picture;
+    keyed_ = QImage();
+    keyedFrom_ = 0;
     if (!stretch_ && !picture_.isNull()) {
         const int frame = border_ ? 2 : 0;
         resize(picture_.size() + QSize(frame, frame));
     }
     update();
 }
+
+namespace {
+
+// The picture with the white around it, reached from its edges, left out.
+QImage withoutWhiteSurround(const QImage &picture) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    std::vector<QPoint> todo;
+    for (int x = 0; x < out.width(); ++x)
+        todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, out.height() - 1)});
+    for (int y = 0; y < out.height(); ++y)
+        todo.insert(todo.end(), {QPoint(0, y), QPoint(out.width() - 1, y)});
+    while (!todo.empty()) {
+        const QPoint at = todo.back();
+        todo.pop_back();
+        if (!out.rect().contains(at) || out.pixel(at) != white) continue;
+        out.setPixel(at, qRgba(0, 0, 0, 0));
+        todo.insert(todo.end(), {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)});
+    }
+    return out;
+}
+
+} // namespace
 
 void Image::paintEvent(QPaintEvent *) {
     QPainter p(this);
@@ -308,17 +383,30 @@ void Image::paintEvent(QPaintEvent *) {
         box.adjust(1, 1, -1, -1);
     }
     if (picture_.isNull()) return;
+    // The pictures were made on the light system's white window, which their
+    // white surround stands for: where the scheme gives the window another
+    // colour, the window shows around them instead of a white square.
+    const auto *container = qobject_cast<const Client *>(parentWidget());
+    const Colour backdrop = container ? container->backdrop() : SysWindowBackground;
+    const bool keyed =
+        backdrop.role != Colour::Rgb && resolveColour(backdrop, palette()) != QColor(Qt::white);
+    if (keyed && picture_.cacheKey() != keyedFrom_) {
+        keyed_ = withoutWhiteSurround(picture_);
+        keyedFrom_ = picture_.cacheKey();
+    }
+    const QImage &drawn = keyed ? keyed_ : picture_;
     if (stretch_) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(box, picture_);
+        p.drawImage(box, drawn);
     } else {
-        p.drawImage(box.topLeft(), picture_);
+        p.drawImage(box.topLeft(), drawn);
     }
 }
 
 PictureBox::PictureBox(const ControlDef &def, QWidget *parent)
     : QWidget(parent), Placed(this), back_(def.back.value_or(SysButtonFace)) {
     client_ = new Client(this);
+    client_->setBackdrop(back_);
     applyCommon(this, def);
     client_->setGeometry(rect().adjusted(1, 1, -1, -1));
     setFocusPolicy(Qt::StrongFocus);

@@ -29,6 +29,20 @@ constexpr int toTwips(int pixels) {
 // Resolves a definition colour against the palette (system colours by role).
 QColor resolveColour(const Colour &c, const QPalette &palette);
 
+// How well two colours read on each other: the ratio of their relative
+// luminances (each + 0.05), 1 to 21. Text reads from 4.5.
+double contrastRatio(const QColor &a, const QColor &b);
+inline constexpr double ReadableContrast = 4.5;
+
+// The colours a text is drawn with: its own background (for a transparent
+// label, the backdrop it stands on) and its text colour, resolved so that a
+// system colour meeting a fixed one still reads. See the rule in controls.cpp.
+struct TextColours {
+    QColor back, fore;
+};
+TextColours readableColours(const Colour &back, const Colour &fore, const Colour &backdrop,
+                            const QPalette &palette);
+
 // Hinting of every font the game draws with: the faces' own TrueType hinting,
 // as the Japanese system renders them. The light default runs FreeType's
 // auto-hinter, which reads sample glyphs all over each large Japanese face just
@@ -73,9 +87,13 @@ public:
     // others in the order they are drawn.
     QList<QWidget *> readingOrder() const;
     void setReadingOrder(const QList<QWidget *> &controls);
+    // What shows behind the controls: the window's or the picture box's background.
+    Colour backdrop() const { return backdrop_; }
+    void setBackdrop(const Colour &colour) { backdrop_ = colour; }
 
 private:
     QList<QPointer<QWidget>> order_;
+    Colour backdrop_ = SysWindowBackground;
 };
 
 class Label : public QWidget, public Placed {
@@ -89,6 +107,7 @@ public:
     Align alignment() const { return align_; }
     bool transparentBackground() const { return transparent_; }
     bool hasBorder() const { return border_; }
+    // The colours drawn: for a transparent label, the background is the backdrop it stands on.
     QColor backColour() const;
     QColor foreColour() const;
     // Lines of the caption as wrapped into the box (for tests and layout checks).
@@ -112,6 +131,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    TextColours colours() const;
     QRect textBox() const;
     // Lays the caption out as it is drawn, lines placed from the top of the text box.
     void layOut(QTextLayout &layout) const;
@@ -158,6 +178,11 @@ protected:
 
 private:
     QImage picture_;
+    // Drawn instead on a window the scheme does not make white: the picture
+    // without its white surround, made when first drawn so and kept (the only
+    // copy a shown picture keeps), and the cache key of the picture it is of.
+    QImage keyed_;
+    qint64 keyedFrom_ = 0;
     bool stretch_;
     bool border_;
 };

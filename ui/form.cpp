@@ -89,6 +89,15 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
     if (!def.menus.empty()) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        // The menu bar follows the desktop's scheme, on the window's own
+        // background only where the scheme's menu text reads on it.
+        // Every colour is set, or the window's own would be inherited.
+        QPalette menuPalette = QGuiApplication::palette();
+        menuPalette.setResolveMask(~QPalette::ResolveMask(0));
+        if (contrastRatio(pal.color(QPalette::Window), menuPalette.color(QPalette::WindowText)) >=
+            ReadableContrast)
+            menuPalette.setColor(QPalette::Window, pal.color(QPalette::Window));
+        menuBar_->setPalette(menuPalette);
         for (const MenuDef &m : def.menus)
             addMenu(menuBar_, m, menus_);
         menuHeight = menuBar_->sizeHint().height();
@@ -99,6 +108,7 @@ Form::Form(const FormDef &def) : QWidget(nullptr, flagsFor(def)), def_(def) {
     // Children keep the system colours; only the window's own background changes.
     client_->setPalette(QGuiApplication::palette());
     client_->setAutoFillBackground(false);
+    client_->setBackdrop(def.back);
 
     const QSize size(toPixels(def.clientWidth), toPixels(def.clientHeight) + menuHeight);
     if (def.border == Border::Sizable)
