@@ -27,13 +27,11 @@ fail() {
   exit 1
 }
 
-# The original's own colours, under 4.5:1, kept as they are until it is
-# decided whether to change them: two fixed colours in every scheme (white on
-# the pink heart 2.6:1, white on magenta 3.1:1), and in the light default the
-# system's white under a fixed text (magenta 3.1:1, red 4.0:1), which other
-# schemes replace where it does not read.
-declare -A original=([Form5]="Label2(0) Label2(1)" [Form6]="Label1")
-[ "$scheme" = light ] && original+=([Form7]="Label3" [Form1]="Label3(0) Label3(1)")
+# The original's own colours, under 4.5:1, kept as they are in every scheme:
+# two fixed colours (white on the pink heart 2.6:1, white on magenta 3.1:1),
+# and a fixed text on a label that shows its white window (magenta 3.1:1, red
+# 4.0:1).
+declare -A original=([Form5]="Label2(0) Label2(1)" [Form6]="Label1" [Form7]="Label3" [Form1]="Label3(0) Label3(1)")
 # Empty until the player enters a move.
 declare -A blank=([Form4]="Label2")
 

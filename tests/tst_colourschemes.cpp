@@ -61,8 +61,9 @@ private Q_SLOTS:
         QTest::newRow("white on navy") << scheme(QColor(0, 0, 128), QColor(0, 0, 64), Qt::white);
     }
 
-    // Labels with a box of their own read; the original's own pairs of two
-    // fixed colours are left to the real-window test, which lists them.
+    // Labels with a box of their own read; the original's own pairs (two fixed
+    // colours, or a fixed text on a label that shows its white window) are left
+    // to the real-window test, which lists them.
     void labelsRead_data() { schemes_data(); }
     void labelsRead() {
         QFETCH(QPalette, palette);
@@ -74,6 +75,11 @@ private Q_SLOTS:
                     c.back && c.back->role == ui::Colour::Rgb && c.fore && c.fore->role == ui::Colour::Rgb;
                 if (fixedPair) continue;
                 const ui::Label &label = form->label(c.name, c.index);
+                // Showing its white window, it reads as on the light system.
+                const bool showsTheWindow = label.backColour() == QColor(Qt::white) && c.fore &&
+                                            c.fore->role == ui::Colour::Rgb &&
+                                            form->definition().back == ui::rgb(255, 255, 255);
+                if (showsTheWindow) continue;
                 QVERIFY2(contrast(label.backColour(), label.foreColour()) >= 4.5,
                          qPrintable(form->objectName() + u' ' + label.objectName()));
             }

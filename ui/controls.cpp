@@ -47,14 +47,21 @@ double contrastRatio(const QColor &a, const QColor &b) {
 // colour it meets, and wherever it is still the light system's own (white
 // window, black text), so the light look never changes and the original's own
 // weak pairs stay as they were. Otherwise it is replaced: a background by the
-// window's own fixed background if the text reads on it (the label was meant
-// to show it), else by white or black; a text colour by white or black;
-// whichever of the two reads better. Two system colours are the scheme's own
-// pair, two fixed ones the original's: both are kept.
+// window's own fixed background if the text reads on it, else by white or
+// black; a text colour by white or black; whichever of the two reads better.
+// A label with the system's window colour on a white window was meant to show
+// that window, as it does on the light system: it keeps showing it, with the
+// original's own colours. Two system colours are the scheme's own pair, two
+// fixed ones the original's: both are kept.
 TextColours readableColours(const Colour &back, const Colour &fore, const Colour &backdrop,
                             const QPalette &palette) {
     TextColours c{resolveColour(back, palette), resolveColour(fore, palette)};
     const bool systemBack = back.role != Colour::Rgb, systemFore = fore.role != Colour::Rgb;
+    if (back.role == Colour::WindowBackground && !systemFore && backdrop.role == Colour::Rgb &&
+        backdrop.rgb == qRgb(255, 255, 255)) {
+        c.back = Qt::white;
+        return c;
+    }
     if (systemBack == systemFore || contrastRatio(c.back, c.fore) >= ReadableContrast) return c;
     const auto betterOn = [](const QColor &other) {
         const QColor white(Qt::white), black(Qt::black);
