@@ -80,6 +80,13 @@ for _ in 1 2 3; do
   xdotool key Escape Escape
 done
 [ -n "$box" ] || fail "no message box"
+# A window manager may still place a box its own way just after framing it
+# (mutter does, under load): the game puts it back in the centre.
+for _ in $(seq 1 40); do
+  xprop -id "$box" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '[0-9]' && break
+  sleep 0.05
+done
+timeout 2 xdotool windowmove "$box" 0 0
 check_centred 'Message box' "$box"
 check_icon 'Message box' "$box"
 xdotool key Escape

@@ -149,9 +149,13 @@ class BoxPlacing : public QObject {
 public:
     explicit BoxPlacing(QDialog &box) : QObject(&box), box_(box) {
         frameWatch_.setInterval(20);
+        // A window manager may still place the box its own way for a moment after
+        // it has framed it (mutter does, under load): keep it centred for two seconds
+        // after the frame is known.
         connect(&frameWatch_, &QTimer::timeout, this, [this] {
             const QWindow *handle = box_.windowHandle();
-            if ((handle && !handle->frameMargins().isNull()) || ++frameChecks_ > 100) frameWatch_.stop();
+            if (handle && !handle->frameMargins().isNull()) ++framedChecks_;
+            if (framedChecks_ > 100 || ++frameChecks_ > 200) frameWatch_.stop();
             place();
         });
     }
@@ -171,6 +175,7 @@ private:
     QDialog &box_;
     QTimer frameWatch_;
     int frameChecks_ = 0;
+    int framedChecks_ = 0;
 };
 
 } // namespace
