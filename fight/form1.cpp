@@ -10,13 +10,10 @@ namespace {
 // Translated where the window is built: the translation is installed after this is made.
 const char *const Scale = QT_TRANSLATE_NOOP("Form1", "０１２３４５６７８９10");
 
-// The moves by digit, as the pattern entry names them.
-const char *const AttackMoves[] = {QT_TRANSLATE_NOOP("Form1", "パイ投げ"),
-                                   QT_TRANSLATE_NOOP("Form1", "コーヒーかけ"),
-                                   QT_TRANSLATE_NOOP("Form1", "ひざ蹴り")};
-const char *const DefenceMoves[] = {QT_TRANSLATE_NOOP("Form1", "おぼん"),
-                                    QT_TRANSLATE_NOOP("Form1", "コーヒーカップ"),
-                                    QT_TRANSLATE_NOOP("Form1", "キャイーン")};
+// The attacks by digit, shortened for speech: a turn's two announcements are
+// heard in full within its three seconds.
+const char *const SpokenAttacks[] = {QT_TRANSLATE_NOOP("Form1", "パイ"), QT_TRANSLATE_NOOP("Form1", "コーヒー"),
+                                     QT_TRANSLATE_NOOP("Form1", "ひざ")};
 
 } // namespace
 
@@ -156,6 +153,9 @@ void Form1::Picture1_KeyPress(int KeyAscii) {
 
 void Form1::tellFighters() {
     pictureBox(QStringLiteral("Picture1")).setAccessibleName(tr("試合の様子"));
+    pictureBox(QStringLiteral("Picture1"))
+        .setAccessibleDescription(tr("試合は自動で進みます。毎ターン、先に%1が攻撃し、次に%2が攻撃します。")
+                                      .arg(nameLabel(1).caption(), nameLabel(0).caption()));
     for (int side = 0; side < 2; ++side)
         scale(side).setAccessibleName(tr("%1のエネルギー").arg(nameLabel(side).caption()));
     playerPortrait().setAccessibleName(nameLabel(0).caption());
@@ -166,32 +166,30 @@ void Form1::tellEnergy(int side, int energy) {
     scale(side).setGauge({energy, 0, fight::FullEnergy});
 }
 
+QString Form1::exchangeText(int attacker, int attack, bool hits, int energyLeft) {
+    const QString move = tr(SpokenAttacks[attack]);
+    // Her attack comes first in every turn and hits the player; the player's hits her.
+    if (!hits) return tr("%1、ガード。").arg(move);
+    return attacker == 1 ? tr("%1、残り%2。").arg(move).arg(energyLeft)
+                         : tr("%1、相手残り%2。").arg(move).arg(energyLeft);
+}
+
+QString Form1::resultText(Result result, const QString &player, const QString &opponent) {
+    switch (result) {
+    case Lost:
+        return tr("%1の勝ち。").arg(opponent);
+    case Won:
+        return tr("%1の勝ち！").arg(player);
+    case FinalVictory:
+        return tr("%1の勝ち！ ついに正社員！").arg(player);
+    }
+    return {};
+}
+
 void Form1::tellExchange(int attacker, int attack, int defence, int energyLeft) {
-    const fight::Exchange exchange{attack, defence};
-    const QString attackerName = nameLabel(attacker).caption();
-    const QString defenderName = nameLabel(1 - attacker).caption();
-    const QString attackName = tr(AttackMoves[attack]);
-    const QString told = exchange.hits()
-                             ? tr("%1の%2！ %3に命中、残り%4。")
-                                   .arg(attackerName, attackName, defenderName, QString::number(energyLeft))
-                             : tr("%1の%2！ %3が%4で止めた。")
-                                   .arg(attackerName, attackName, defenderName, tr(DefenceMoves[defence]));
-    ui::announce(this, told);
+    ui::announce(this, exchangeText(attacker, attack, fight::Exchange{attack, defence}.hits(), energyLeft));
 }
 
 void Form1::tellResult(Result result) {
-    const QString player = nameLabel(0).caption(), opponent = nameLabel(1).caption();
-    QString told;
-    switch (result) {
-    case Lost:
-        told = tr("%1の勝ち！ %2は負けてしまった……").arg(opponent, player);
-        break;
-    case Won:
-        told = tr("%1の勝ち！ %2を倒した！").arg(player, opponent);
-        break;
-    case FinalVictory:
-        told = tr("%1の勝ち！ １位の%2を倒して、ついに正社員！").arg(player, opponent);
-        break;
-    }
-    ui::announce(this, told);
+    ui::announce(this, resultText(result, nameLabel(0).caption(), nameLabel(1).caption()));
 }

@@ -27,9 +27,14 @@ public:
     void tellEnergy(int side, int energy);
     // An exchange in which side `attacker` attacks with move `attack` and the
     // other defends with `defence`; on a hit, the defender has `energyLeft`.
+    // Told in a few words (which attack, stopped or the energy left), so that a
+    // turn's two exchanges are heard within the turn.
     void tellExchange(int attacker, int attack, int defence, int energyLeft);
     enum Result { Lost, Won, FinalVictory };
     void tellResult(Result result);
+    // The texts told, in the language installed.
+    static QString exchangeText(int attacker, int attack, bool hits, int energyLeft);
+    static QString resultText(Result result, const QString &player, const QString &opponent);
 
 protected:
     void Form_Load() override;

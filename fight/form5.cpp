@@ -91,7 +91,17 @@ ui::FormDef form5Definition() {
     };
 }
 
-Form5::Form5() : ui::Form(form5Definition()) {}
+Form5::Form5() : ui::Form(form5Definition()) {
+    // Heard as it is meant: one name, VS, the other, then the stage; drawn, VS
+    // stands lower than the names.
+    client()->setReadingOrder({&image(QStringLiteral("Image1")), &image(QStringLiteral("Image2")),
+                               &nameLabel(0), &label(QStringLiteral("Label1")), &nameLabel(1), &stageLabel()});
+}
+
+void Form5::tellMatch() {
+    setAccessibleDescription(
+        tr("%1 VS %2、%3").arg(nameLabel(0).caption(), nameLabel(1).caption(), stageLabel().caption()));
+}
 
 void Form5::Form_Load() {
     TOVEK1::CenterForm(*this);

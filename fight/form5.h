@@ -12,6 +12,10 @@ public:
     ui::Label &nameLabel(int side) const { return label(QStringLiteral("Label2"), side); }
     ui::Label &stageLabel() const { return label(QStringLiteral("Label3")); }
 
+    // For assistive technology: the window's description, spoken as it opens,
+    // reads the names and the stage in order ("Aki VS Zovadu, Stage: …").
+    void tellMatch();
+
 protected:
     void Form_Load() override;
 };

@@ -47,6 +47,7 @@ void PlayMatch() {
     ui::form<Form5>().nameLabel(1).setCaption(StaffName[Stage]);
     ui::form<Form5>().stageLabel().setCaption(
         QCoreApplication::translate("TOVEK1", "Stage：%1店").arg(ShopName[Stage]));
+    ui::form<Form5>().tellMatch();
     ui::form<Form5>().Show();
 
     ui::form<Form1>().setCaption(

@@ -1,6 +1,7 @@
 #include "core/rankingupdate.h"
 #include "game/tovek1.h"
 #include "screens/form6.h"
+#include "ui/accessible.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,13 @@ void UpdateRanking() {
 
     for (int i = 1; i <= 5; ++i)
         ui::form<Form6>().label(QStringLiteral("Label3"), i - 1).setCaption(StaffName[i]);
+
+    // Heard before the five names: where the player stands now.
+    ui::setSpokenLead(&ui::form<Form6>(),
+                      Stage == 5 ? QCoreApplication::translate("TOVEK1", "%1はランキング外です。").arg(StaffName[0])
+                                 : QCoreApplication::translate("TOVEK1", "%1は%2位になりました。")
+                                       .arg(StaffName[0])
+                                       .arg(int(Stage) + 1));
 
     // From here the ranking is the player's result, whatever ends the game.
     RankingShown = True;

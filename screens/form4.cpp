@@ -119,6 +119,11 @@ Form4::Form4() : ui::Form(form4Definition()) {
     for (int i = 0; i < 3; ++i)
         connect(&button(QStringLiteral("Command1"), i), &QPushButton::clicked, this,
                 [this, i] { Command1_Click(i); });
+    // Heard as one word, and saying what they do; the captions stay as drawn.
+    button(QStringLiteral("Command2")).setAccessibleName(tr("決定"));
+    button(QStringLiteral("Command2")).setAccessibleDescription(tr("このパターンで決めて、次に進みます。"));
+    button(QStringLiteral("Command3")).setAccessibleName(tr("キャンセル"));
+    button(QStringLiteral("Command3")).setAccessibleDescription(tr("パターンを消して、最初から入力し直します。"));
     connect(&button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(&button(QStringLiteral("Command3")), &QPushButton::clicked, this, [this] { Command3_Click(); });
 }
@@ -129,7 +134,7 @@ void Form4::Form_Load() {
     image(QStringLiteral("Image1"))
         .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3).picture());
     image(QStringLiteral("Image1")).setPicture(QImage());
-    tellPattern(0, QString());
+    tellPattern();
 }
 
 void Form4::Command1_Click(int Index) {
@@ -150,13 +155,29 @@ void Form4::Command1_Click(int Index) {
         for (int i = 0; i < 3; ++i)
             button(QStringLiteral("Command1"), i).setEnabled(false);
     }
-    tellPattern(int(EntryPattern.size()), EntryDisplay.chopped(1));
-    ui::announce(this, label(QStringLiteral("Label2")).accessibleName());
+    tellPattern();
+    // Only the move just added and the count: the whole pattern is the display's.
+    const QString move = button(QStringLiteral("Command1"), Index).text();
+    const int moves = int(EntryPattern.size());
+    QString told;
+    if (moves >= MaxMoves)
+        told = tr("%1、%2手目。これでいっぱいです。").arg(move).arg(moves);
+    else if (moves >= MaxMoves - 3)
+        told = tr("%1、%2手目。あと%n手まで。", nullptr, MaxMoves - moves).arg(move).arg(moves);
+    else
+        told = tr("%1、%2手目。").arg(move).arg(moves);
+    ui::announce(this, told);
 }
 
 void Form4::Command2_Click() {
     // No move at all counts as the first move of the phase.
     if (TOVEK1::EntryPattern.isEmpty()) TOVEK1::EntryPattern = QStringLiteral("0");
+    // Heard once the next window is there: this one goes now.
+    const int moves = int(TOVEK1::EntryPattern.size());
+    const QString chain = movesOf(TOVEK1::EntryPattern);
+    ui::announceOnNextWindow(TOVEK1::EntryMode == 1
+                                 ? tr("攻撃パターン決定、%n手：%1", nullptr, moves).arg(chain)
+                                 : tr("守備パターン決定、%n手：%1", nullptr, moves).arg(chain));
     ui::unload<Form4>();
 }
 
@@ -166,18 +187,28 @@ void Form4::Command3_Click() {
     label(QStringLiteral("Label2")).setCaption(QString());
     for (int i = 0; i < 3; ++i)
         button(QStringLiteral("Command1"), i).setEnabled(true);
-    tellPattern(0, QString());
-    ui::announce(this, label(QStringLiteral("Label2")).accessibleName());
+    tellPattern();
+    ui::announce(this, tr("パターンを消しました。"));
 }
 
-void Form4::tellPattern(int moves, const QString &chain) {
+QString Form4::movesOf(const QString &pattern) const {
+    QStringList names;
+    for (QChar digit : pattern)
+        if (const int index = digit.digitValue(); index >= 0 && index < 3)
+            names << button(QStringLiteral("Command1"), index).text();
+    return names.join(tr("→", "between two moves when read out"));
+}
+
+void Form4::tellPattern() {
+    const int moves = int(TOVEK1::EntryPattern.size());
+    const QString chain = movesOf(TOVEK1::EntryPattern);
     QString told;
     if (moves == 0)
-        told = tr("パターンはまだ空っぽです。");
+        told = tr("パターンは空っぽです。");
     else if (moves < MaxMoves)
-        told = tr("%1手：%2").arg(QString::number(moves), chain);
+        told = tr("%n手：%1", nullptr, moves).arg(chain);
     else
-        told = tr("%1手、もういっぱい：%2").arg(QString::number(moves), chain);
+        told = tr("%n手、もういっぱい：%1", nullptr, moves).arg(chain);
     // The display shows the chain twice: it is read once, with the count.
     label(QStringLiteral("Label2")).setAccessibleName(told);
 }

@@ -85,6 +85,7 @@ ui::FormDef form6Definition() {
 }
 
 Form6::Form6() : ui::Form(form6Definition()) {
+    button(QStringLiteral("Command1")).setAccessibleDescription(tr("ランキングを保存して、タイトルに戻ります。"));
     connect(&button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

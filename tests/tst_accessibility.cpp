@@ -270,24 +270,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("presses"); // move digits; c clears
         QTest::addColumn<QString>("pattern"); // as the display and every button read it
         QTest::addColumn<QString>("picture");
-        const QString empty = QStringLiteral("パターンはまだ空っぽです。");
-        QTest::newRow("attack, nothing yet") << 1 << "" << empty << "";
+        QTest::addColumn<QString>("lastTold"); // announced by the last press
+        QTest::addColumn<QString>("confirmed"); // announced by the next window
+        const QString empty = QStringLiteral("パターンは空っぽです。");
+        QTest::newRow("attack, nothing yet") << 1 << "" << empty << "" << "" << "攻撃パターン決定、1手：パイ投げ";
         QTest::newRow("attack, two moves") << 1 << "10"
                                            << "2手：コーヒーかけ→パイ投げ"
-                                           << "パイ投げ";
-        QTest::newRow("attack, cleared") << 1 << "12c" << empty << "ひざ蹴り";
+                                           << "パイ投げ"
+                                           << "パイ投げ、2手目。"
+                                           << "攻撃パターン決定、2手：コーヒーかけ→パイ投げ";
+        QTest::newRow("attack, cleared") << 1 << "12c" << empty << "ひざ蹴り" << "パターンを消しました。"
+                                         << "攻撃パターン決定、1手：パイ投げ";
+        QTest::newRow("attack, three short of full")
+            << 1 << QString(17, u'1') << "17手：" + QStringList(17, "コーヒーかけ").join("→") << "コーヒーかけ"
+            << "コーヒーかけ、17手目。あと3手まで。"
+            << "攻撃パターン決定、17手：" + QStringList(17, "コーヒーかけ").join("→");
         QTest::newRow("attack, full")
             << 1 << QString(20, u'2') << "20手、もういっぱい：" + QStringList(20, "ひざ蹴り").join("→")
-            << "ひざ蹴り";
+            << "ひざ蹴り"
+            << "ひざ蹴り、20手目。これでいっぱいです。"
+            << "攻撃パターン決定、20手：" + QStringList(20, "ひざ蹴り").join("→");
         QTest::newRow("defence, one move") << 0 << "2"
                                            << "1手：キャイーン"
-                                           << "キャイーン";
+                                           << "キャイーン"
+                                           << "キャイーン、1手目。"
+                                           << "守備パターン決定、1手：キャイーン";
     }
     void patternEntryTellsThePatternSoFar() {
         QFETCH(int, phase);
         QFETCH(QString, presses);
         QFETCH(QString, pattern);
         QFETCH(QString, picture);
+        QFETCH(QString, lastTold);
+        QFETCH(QString, confirmed);
         const QString prompt = phase == 1 ? QStringLiteral("攻撃パターンを入力してください。")
                                           : QStringLiteral("守備パターンを入力してください。");
         QStringList reading;
@@ -312,6 +327,12 @@ private Q_SLOTS:
         };
         ui::form<Form4>().Show();
         EnterPatterns();
+        // The confirmed pattern is heard in the window that follows: the defence
+        // entry after the attack, the match announcement after the defence.
+        ui::form<Form5>().Show();
+        const QStringList heardAfter = textsOf(toldOf(QStringLiteral("announcement"), QAccessible::ObjectShow));
+        ui::unload<Form5>();
+        QVERIFY2(heardAfter.contains(confirmed), qPrintable(heardAfter.join(u'\n')));
 
         const QStringList moves = phase == 1 ? QStringList{"パイ投げ", "コーヒーかけ", "ひざ蹴り"}
                                              : QStringList{"おぼん", "コーヒーカップ", "キャイーン"};
@@ -319,11 +340,11 @@ private Q_SLOTS:
                                 picture.isEmpty() ? "picture" : "picture " + picture};
         for (const QString &move : moves)
             expected << "button " + move;
-        expected << "button 決 定"
-                 << "button ｷｬﾝｾﾙ"
+        expected << "button 決定"
+                 << "button キャンセル"
                  << "label パターン"
                  << "label " + pattern;
-        if (!presses.isEmpty()) expected << "notification " + pattern; // the last one announced
+        if (!presses.isEmpty()) expected << "notification " + lastTold;
         QCOMPARE(reading, expected);
         // A screen reader speaks a dialog's description when it opens: the prompt first.
         QVERIFY2(description.startsWith(prompt), qPrintable(description));
@@ -333,7 +354,7 @@ private Q_SLOTS:
         QCOMPARE(toldOf(QStringLiteral("Label2"), QAccessible::NameChanged).last().text, pattern);
         const QList<Told> announced = toldOf(QStringLiteral("announcement"), QAccessible::ObjectShow);
         QCOMPARE(announced.size(), presses.size());
-        QCOMPARE(announced.last().text, pattern);
+        QCOMPARE(announced.last().text, lastTold);
         if (!picture.isEmpty())
             QCOMPARE(toldOf(QStringLiteral("Image1"), QAccessible::NameChanged).last().text, picture);
     }
@@ -351,22 +372,20 @@ private Q_SLOTS:
         // The player attacks with パイ投げ and defends with おぼん.
         QTest::newRow("lost") << 5 << "1"
                               << "1"
-                              << QStringList{"ミカのコーヒーかけ！ ロズに命中、残り9。",
-                                             "ロズのパイ投げ！ ミカに命中、残り9。"}
-                              << "ミカの勝ち！ ロズは負けてしまった……" << 3 + 9 * 3 + 2.0 << 19
+                              << QStringList{"コーヒー、残り9。", "パイ、相手残り9。"}
+                              << "ミカの勝ち。" << 3 + 9 * 3 + 2.0 << 19
                               << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
                               << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
         QTest::newRow("won") << 4 << "0"
                              << "1"
-                             << QStringList{"ミカのパイ投げ！ ロズがおぼんで止めた。",
-                                            "ロズのパイ投げ！ ミカに命中、残り9。"}
-                             << "ロズの勝ち！ ミカを倒した！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
+                             << QStringList{"パイ、ガード。", "パイ、相手残り9。"}
+                             << "ロズの勝ち！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
                              << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
         QTest::newRow("final victory")
             << 1 << "0"
             << "1"
-            << QStringList{"ミカのパイ投げ！ ロズがおぼんで止めた。", "ロズのパイ投げ！ ミカに命中、残り9。"}
-            << "ロズの勝ち！ １位のミカを倒して、ついに正社員！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
+            << QStringList{"パイ、ガード。", "パイ、相手残り9。"}
+            << "ロズの勝ち！ ついに正社員！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
             << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     }
     void announcementAndFightCanBeFollowed() {
@@ -387,23 +406,26 @@ private Q_SLOTS:
         DefencePattern[stage] = opponentDefence;
         Stage = Integer(stage);
         QStringList announcement, fight;
-        QString dialogText, focused;
+        QString dialogText, focused, focusedDescription;
         fake->at(Start + 1.5, [&] {
             announcement = read(&ui::form<Form5>());
             dialogText = access(&ui::form<Form5>())->text(QAccessible::Description);
         });
         fake->at(Start + 3.5, [&] {
             fight = read(&ui::form<Form1>());
-            if (QAccessibleInterface *f = access(&ui::form<Form1>())->focusChild())
+            if (QAccessibleInterface *f = access(&ui::form<Form1>())->focusChild()) {
                 focused = f->text(QAccessible::Name);
+                focusedDescription = f->text(QAccessible::Description);
+            }
         });
         PlayMatch();
 
-        const QStringList expectedAnnouncement = {"dialog 試合開始！",  "picture",    "picture",
-                                                  "label ロズ",         "label ミカ", "label VS",
+        // Heard in order: one name, VS, the other, the stage.
+        const QStringList expectedAnnouncement = {"dialog 試合開始！", "picture",  "picture",
+                                                  "label ロズ",        "label VS", "label ミカ",
                                                   "label Stage：渋谷店"};
         QCOMPARE(announcement, expectedAnnouncement);
-        QCOMPARE(dialogText, QStringLiteral("ロズ ミカ VS Stage：渋谷店"));
+        QCOMPARE(dialogText, QStringLiteral("ロズ VS ミカ、Stage：渋谷店"));
         const QStringList expectedFight = {"frame ロズ VS ミカ",
                                            "panel 試合の様子",
                                            "picture ロズ",
@@ -418,6 +440,8 @@ private Q_SLOTS:
                                            "notification " + firstExchanges[0]};
         QCOMPARE(fight, expectedFight);
         QCOMPARE(focused, QStringLiteral("試合の様子")); // the portraits' frame has the focus
+        // ...and says that the match plays itself out, who attacks first.
+        QCOMPARE(focusedDescription, QStringLiteral("試合は自動で進みます。毎ターン、先にミカが攻撃し、次にロズが攻撃します。"));
 
         // Every exchange is announced as its pictures show, and the result when it falls.
         const QList<Told> exchanges = toldOf(QStringLiteral("announcement"), QAccessible::ObjectShow);
@@ -457,17 +481,25 @@ private Q_SLOTS:
 
     void rankingReadsInOrder_data() {
         QTest::addColumn<int>("stage"); // where the player lost; 0 after five wins
+        QTest::addColumn<QString>("place");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no win") << 5 << QStringList{"Vidovud", "Vazov", "Reviv", "Zoze", "Zovadu"}
+        QTest::newRow("no win") << 5 << "ﾐﾎはランキング外です。"
+                                << QStringList{"Vidovud", "Vazov", "Reviv", "Zoze", "Zovadu"}
                                 << "おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。"
                                    "また、あなたが来るのを待っています。";
-        QTest::newRow("five wins") << 0 << QStringList{"ﾐﾎ", "Vidovud", "Vazov", "Reviv", "Zoze"}
+        QTest::newRow("one win") << 4 << "ﾐﾎは5位になりました。"
+                                 << QStringList{"Vidovud", "Vazov", "Reviv", "Zoze", "ﾐﾎ"}
+                                 << "おめでとう。ﾐﾎ。見事ベスト５に入る事が出来ましたね。"
+                                    "次は、１位、正社員目指してがんばってくださいね。";
+        QTest::newRow("five wins") << 0 << "ﾐﾎは1位になりました。"
+                                   << QStringList{"ﾐﾎ", "Vidovud", "Vazov", "Reviv", "Zoze"}
                                    << "ﾐﾎ、よくがんばりましたね。これであなたは立派な正社員。"
                                       "これからは店の看板娘としてがんばってね。";
     }
     void rankingReadsInOrder() {
         QFETCH(int, stage);
+        QFETCH(QString, place);
         QFETCH(QStringList, names);
         QFETCH(QString, message);
         const QStringList ranked = {"Vidovud", "Vazov", "Reviv", "Zoze", "Zovadu"};
@@ -487,8 +519,10 @@ private Q_SLOTS:
         QAccessibleInterface *focused = access(&ranking)->focusChild();
         QVERIFY(focused);
         QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("ＯＫ！"));
-        // Spoken when it opens: every text, in the same order.
-        QStringList texts;
+        // OK says what it does.
+        QCOMPARE(focused->text(QAccessible::Description), QStringLiteral("ランキングを保存して、タイトルに戻ります。"));
+        // Spoken when it opens: the player's place, then every text in the same order.
+        QStringList texts = {place};
         for (const QString &line : expected.mid(1, expected.size() - 2))
             texts << line.mid(QStringLiteral("label ").size());
         QCOMPARE(access(&ranking)->text(QAccessible::Description), texts.join(u' '));

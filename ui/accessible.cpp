@@ -9,6 +9,8 @@ namespace ui {
 
 namespace {
 
+const char *const LeadProperty = "kelevanSpokenLead";
+
 // The notification of announce(): shown again for every text.
 class Notice : public QWidget {
     Q_OBJECT
@@ -52,8 +54,12 @@ public:
     QString text(QAccessible::Text t) const override {
         // A screen reader speaks a dialog's description when the dialog opens.
         if (t == QAccessible::Description && role() == QAccessible::Dialog &&
-            widget()->accessibleDescription().isEmpty())
-            return labelTexts(static_cast<Form *>(widget())->client()).join(u' ');
+            widget()->accessibleDescription().isEmpty()) {
+            QStringList texts = labelTexts(static_cast<Form *>(widget())->client());
+            if (const QString lead = widget()->property(LeadProperty).toString(); !lead.isEmpty())
+                texts.prepend(lead);
+            return texts.join(u' ');
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -195,6 +201,24 @@ void announce(QWidget *window, const QString &text) {
     notice->hide();
     notice->setAccessibleName(text);
     notice->show();
+}
+
+namespace {
+QString waiting; // for the next window that shows
+}
+
+void announceOnNextWindow(const QString &text) {
+    waiting = text;
+}
+
+void announceWhatWaits(QWidget *window) {
+    if (waiting.isEmpty()) return;
+    announce(window, waiting);
+    waiting.clear();
+}
+
+void setSpokenLead(QWidget *window, const QString &text) {
+    window->setProperty(LeadProperty, text);
 }
 
 void installAccessibility() {

@@ -32,4 +32,13 @@ void installAccessibility();
 // listens.
 void announce(QWidget *window, const QString &text);
 
+// For a window about to go: `text` is announced in the next window that shows
+// (announceWhatWaits, which every game window calls as it shows).
+void announceOnNextWindow(const QString &text);
+void announceWhatWaits(QWidget *window);
+
+// What a dialog's description says before the texts of its labels: what the
+// window means, which its labels do not say.
+void setSpokenLead(QWidget *window, const QString &text);
+
 } // namespace ui

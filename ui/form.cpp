@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include "ui/accessible.h"
+
 #include "ui/keyboardowner.h"
 #include "ui/platform.h"
 
@@ -290,6 +292,7 @@ void Form::showEvent(QShowEvent *event) {
         firstFocus_->setFocus(Qt::OtherFocusReason);
     else if (!firstFocus_)
         setFocus(Qt::OtherFocusReason);
+    announceWhatWaits(this);
 }
 
 QMargins Form::frameMargins() const {
