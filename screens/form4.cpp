@@ -196,7 +196,7 @@ QString Form4::movesOf(const QString &pattern) const {
     for (QChar digit : pattern)
         if (const int index = digit.digitValue(); index >= 0 && index < 3)
             names << button(QStringLiteral("Command1"), index).text();
-    return names.join(tr("→", "between two moves when read out"));
+    return names.join(tr("、", "between two moves when read out"));
 }
 
 void Form4::tellPattern() {

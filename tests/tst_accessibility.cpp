@@ -275,21 +275,21 @@ private Q_SLOTS:
         const QString empty = QStringLiteral("パターンは空っぽです。");
         QTest::newRow("attack, nothing yet") << 1 << "" << empty << "" << "" << "攻撃パターン決定、1手：パイ投げ";
         QTest::newRow("attack, two moves") << 1 << "10"
-                                           << "2手：コーヒーかけ→パイ投げ"
+                                           << "2手：コーヒーかけ、パイ投げ"
                                            << "パイ投げ"
                                            << "パイ投げ、2手目。"
-                                           << "攻撃パターン決定、2手：コーヒーかけ→パイ投げ";
+                                           << "攻撃パターン決定、2手：コーヒーかけ、パイ投げ";
         QTest::newRow("attack, cleared") << 1 << "12c" << empty << "ひざ蹴り" << "パターンを消しました。"
                                          << "攻撃パターン決定、1手：パイ投げ";
         QTest::newRow("attack, three short of full")
-            << 1 << QString(17, u'1') << "17手：" + QStringList(17, "コーヒーかけ").join("→") << "コーヒーかけ"
+            << 1 << QString(17, u'1') << "17手：" + QStringList(17, "コーヒーかけ").join("、") << "コーヒーかけ"
             << "コーヒーかけ、17手目。あと3手まで。"
-            << "攻撃パターン決定、17手：" + QStringList(17, "コーヒーかけ").join("→");
+            << "攻撃パターン決定、17手：" + QStringList(17, "コーヒーかけ").join("、");
         QTest::newRow("attack, full")
-            << 1 << QString(20, u'2') << "20手、もういっぱい：" + QStringList(20, "ひざ蹴り").join("→")
+            << 1 << QString(20, u'2') << "20手、もういっぱい：" + QStringList(20, "ひざ蹴り").join("、")
             << "ひざ蹴り"
             << "ひざ蹴り、20手目。これでいっぱいです。"
-            << "攻撃パターン決定、20手：" + QStringList(20, "ひざ蹴り").join("→");
+            << "攻撃パターン決定、20手：" + QStringList(20, "ひざ蹴り").join("、");
         QTest::newRow("defence, one move") << 0 << "2"
                                            << "1手：キャイーン"
                                            << "キャイーン"

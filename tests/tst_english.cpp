@@ -144,7 +144,8 @@ private Q_SLOTS:
             if (xml.name() == QLatin1String("source")) source = xml.readElementText();
             if (xml.name() != QLatin1String("translation")) continue;
             const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString translation = xml.readElementText();
+            // A text with plural forms holds each as an element of its own.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             QVERIFY2(!unfinished && !translation.isEmpty(), qPrintable("not translated: " + source));
             QVERIFY2(!hasJapanese(translation), qPrintable("Japanese left in: " + translation));
             ++messages;

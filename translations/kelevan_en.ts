@@ -15,30 +15,6 @@
         <translation>0 1 2 3 4 5 6 7 8 9 10</translation>
     </message>
     <message>
-        <source>パイ投げ</source>
-        <translation>Pie throw</translation>
-    </message>
-    <message>
-        <source>コーヒーかけ</source>
-        <translation>Coffee splash</translation>
-    </message>
-    <message>
-        <source>ひざ蹴り</source>
-        <translation>Knee kick</translation>
-    </message>
-    <message>
-        <source>おぼん</source>
-        <translation>Tray</translation>
-    </message>
-    <message>
-        <source>コーヒーカップ</source>
-        <translation>Coffee cup</translation>
-    </message>
-    <message>
-        <source>キャイーン</source>
-        <translation>Yelp!</translation>
-    </message>
-    <message>
         <source>試合の様子</source>
         <translation>The match</translation>
     </message>
@@ -47,24 +23,44 @@
         <translation>%1’s energy</translation>
     </message>
     <message>
-        <source>%1の%2！ %3に命中、残り%4。</source>
-        <translation>%1’s %2! It hits %3, %4 left.</translation>
+        <source>パイ</source>
+        <translation>Pie</translation>
     </message>
     <message>
-        <source>%1の%2！ %3が%4で止めた。</source>
-        <translation>%1’s %2! %3 stops it (%4).</translation>
+        <source>コーヒー</source>
+        <translation>Coffee</translation>
     </message>
     <message>
-        <source>%1の勝ち！ %2は負けてしまった……</source>
-        <translation>%1 wins! %2 has lost…</translation>
+        <source>ひざ</source>
+        <translation>Kick</translation>
     </message>
     <message>
-        <source>%1の勝ち！ %2を倒した！</source>
-        <translation>%1 wins! %2 is beaten!</translation>
+        <source>試合は自動で進みます。毎ターン、先に%1が攻撃し、次に%2が攻撃します。</source>
+        <translation>The match plays itself out. Each turn, %1 attacks first, then %2.</translation>
     </message>
     <message>
-        <source>%1の勝ち！ １位の%2を倒して、ついに正社員！</source>
-        <translation>%1 wins! %2, number one, is beaten: a full-time employee at last!</translation>
+        <source>%1、ガード。</source>
+        <translation>%1, blocked.</translation>
+    </message>
+    <message>
+        <source>%1、残り%2。</source>
+        <translation>%1, you %2.</translation>
+    </message>
+    <message>
+        <source>%1、相手残り%2。</source>
+        <translation>%1, her %2.</translation>
+    </message>
+    <message>
+        <source>%1の勝ち。</source>
+        <translation>%1 wins.</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！</source>
+        <translation>%1 wins!</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！ ついに正社員！</source>
+        <translation>%1 wins! Full-time at last!</translation>
     </message>
 </context>
 <context>
@@ -94,16 +90,76 @@
         <translation>%1%1...</translation>
     </message>
     <message>
-        <source>パターンはまだ空っぽです。</source>
-        <translation>The pattern is still empty.</translation>
+        <source>決定</source>
+        <translation>Confirm</translation>
     </message>
     <message>
-        <source>%1手：%2</source>
-        <translation>Moves: %1. %2</translation>
+        <source>このパターンで決めて、次に進みます。</source>
+        <translation>Keeps this pattern and goes on.</translation>
     </message>
     <message>
-        <source>%1手、もういっぱい：%2</source>
-        <translation>Moves: %1, the pattern is full. %2</translation>
+        <source>キャンセル</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>パターンを消して、最初から入力し直します。</source>
+        <translation>Clears the pattern to start again.</translation>
+    </message>
+    <message>
+        <source>%1、%2手目。これでいっぱいです。</source>
+        <translation>%1, move %2. The pattern is full.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1、%2手目。あと%n手まで。</source>
+        <translation>
+            <numerusform>%1, move %2. Room for %n more.</numerusform>
+            <numerusform>%1, move %2. Room for %n more.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1、%2手目。</source>
+        <translation>%1, move %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>攻撃パターン決定、%n手：%1</source>
+        <translation>
+            <numerusform>Attack pattern set, %n move: %1</numerusform>
+            <numerusform>Attack pattern set, %n moves: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>守備パターン決定、%n手：%1</source>
+        <translation>
+            <numerusform>Defence pattern set, %n move: %1</numerusform>
+            <numerusform>Defence pattern set, %n moves: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>パターンを消しました。</source>
+        <translation>Pattern cleared.</translation>
+    </message>
+    <message>
+        <source>パターンは空っぽです。</source>
+        <translation>The pattern is empty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n手：%1</source>
+        <translation>
+            <numerusform>%n move: %1</numerusform>
+            <numerusform>%n moves: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n手、もういっぱい：%1</source>
+        <translation>
+            <numerusform>%n moves, the pattern is full: %1</numerusform>
+            <numerusform>%n moves, the pattern is full: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between two moves when read out</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -111,6 +167,10 @@
     <message>
         <source>試合開始！</source>
         <translation>Match Start!</translation>
+    </message>
+    <message>
+        <source>%1 VS %2、%3</source>
+        <translation>%1 VS %2, %3</translation>
     </message>
 </context>
 <context>
@@ -146,6 +206,10 @@
     <message>
         <source>ＯＫ！</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>ランキングを保存して、タイトルに戻ります。</source>
+        <translation>Saves the ranking and goes back to the title.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +568,14 @@ If no other Kelevan is running in this folder, delete “%1”, then start the g
     <message>
         <source>新しいランキングはファイルに書き込みましたが、ディスクに確実に残ったかどうかを確かめられませんでした。</source>
         <translation>The new ranking was written to the file, but the game could not make sure that it is safely on the disk.</translation>
+    </message>
+    <message>
+        <source>%1はランキング外です。</source>
+        <translation>%1 is not in the ranking.</translation>
+    </message>
+    <message>
+        <source>%1は%2位になりました。</source>
+        <translation>%1 is now number %2.</translation>
     </message>
 </context>
 <context>
