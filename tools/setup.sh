@@ -25,7 +25,7 @@ game_packages=(
 )
 test_packages=(
   libgif-dev qt6-base-private-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils xrestop openbox mutter imagemagick pulseaudio pulseaudio-utils weston xwayland
+  espeak-ng xvfb xauth xdotool x11-utils x11-xserver-utils xrestop openbox mutter imagemagick pulseaudio pulseaudio-utils weston xwayland
   dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev lintian devscripts desktop-file-utils appstream man-db
 )

@@ -1,0 +1,172 @@
+// What a screen reader is told during a fight is heard at the fight's own pace.
+// A turn lasts three seconds: her exchange, two seconds, the player's, one
+// second. Each text's speaking time is measured as a screen reader here speaks
+// it: English with espeak-ng at its default rate (the length of the WAV it
+// writes), Japanese by its reading at 8 morae a second. Worst cases: every
+// attack, every energy, the longest names of the default ranking.
+#include "core/defaultranking.h"
+#include "fakeplatform.h"
+#include "fight/form1.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+constexpr double HerExchangeTime = 2, TurnTime = 3;
+// After the last exchange: the result is told when the player's last attack has
+// had its second, or two seconds after her last attack; the fight window stays
+// two seconds more before the next window takes the focus.
+constexpr double ResultShows = 2;
+// After the final victory the player poses three times (two seconds each), then
+// three seconds more.
+constexpr double FinalPoses = 9;
+
+QStringList names() {
+    QStringList all = {QStringLiteral("Roz")}; // the name of a player who typed none
+    const QStringList ranking = data::defaultRanking();
+    for (int i = 2; i < ranking.size(); i += 3)
+        all << ranking[i];
+    return all;
+}
+
+// Seconds of the WAV espeak-ng writes for `text`.
+double espeakSeconds(const QString &text, const QString &voice) {
+    static QTemporaryDir dir;
+    const QString wav = dir.filePath(QStringLiteral("told.wav"));
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-w"), wav, text});
+    if (!espeak.waitForFinished(20000) || espeak.exitCode() != 0) return -1;
+    QFile file(wav);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 44 || !bytes.startsWith("RIFF")) return -1;
+    const quint32 byteRate = qFromLittleEndian<quint32>(bytes.constData() + 28);
+    // The samples follow the "data" chunk's header, up to the end of the file.
+    const qsizetype data = bytes.indexOf("data", 12);
+    if (data < 0 || byteRate == 0) return -1;
+    return double(bytes.size() - (data + 8)) / byteRate;
+}
+
+// The kana reading of the words of the Japanese texts that are not kana.
+const QList<QPair<QString, QString>> Readings = {
+    {QStringLiteral("正社員"), QStringLiteral("せいしゃいん")}, {QStringLiteral("残り"), QStringLiteral("のこり")},
+    {QStringLiteral("相手"), QStringLiteral("あいて")},         {QStringLiteral("勝ち"), QStringLiteral("かち")},
+    {QStringLiteral("Roz"), QStringLiteral("ろず")},            {QStringLiteral("Vidovud"), QStringLiteral("ゔぃどゔっど")},
+    {QStringLiteral("Vazov"), QStringLiteral("ゔぁぞふ")},      {QStringLiteral("Reviv"), QStringLiteral("れゔぃゔ")},
+    {QStringLiteral("Zoze"), QStringLiteral("ぞぜ")},           {QStringLiteral("Zovadu"), QStringLiteral("ぞゔぁどぅ")},
+    {QStringLiteral("10"), QStringLiteral("じゅう")},           {QStringLiteral("0"), QStringLiteral("ぜろ")},
+    {QStringLiteral("1"), QStringLiteral("いち")},              {QStringLiteral("2"), QStringLiteral("にい")},
+    {QStringLiteral("3"), QStringLiteral("さん")},              {QStringLiteral("4"), QStringLiteral("よん")},
+    {QStringLiteral("5"), QStringLiteral("ごお")},              {QStringLiteral("6"), QStringLiteral("ろく")},
+    {QStringLiteral("7"), QStringLiteral("なな")},              {QStringLiteral("8"), QStringLiteral("はち")},
+    {QStringLiteral("9"), QStringLiteral("きゅう")},
+};
+
+// Seconds to read a Japanese text at 8 morae a second; -1 for a word it has no
+// reading for. Every kana is a mora but the small ones that join the one before.
+double moraSeconds(QString text, QString *unread) {
+    for (const auto &[word, reading] : Readings)
+        text.replace(word, reading);
+    static const QString joining = QStringLiteral("ぁぃぅぇぉゃゅょゎァィゥェォャュョヮ");
+    int morae = 0;
+    for (QChar c : text) {
+        if (c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana || c == u'ー') {
+            if (!joining.contains(c)) ++morae;
+        } else if (!c.isPunct() && !c.isSpace()) {
+            *unread += c;
+        }
+    }
+    return unread->isEmpty() ? morae / 8.0 : -1;
+}
+
+struct Spoken {
+    QString text;
+    double seconds;
+};
+
+} // namespace
+
+class TestSpeechPace : public QObject {
+    Q_OBJECT
+
+    Spoken longest(const QStringList &texts, ui::Language language) {
+        Spoken worst{QString(), -1};
+        for (const QString &text : texts) {
+            QString unread;
+            const double seconds = language == ui::Language::English
+                                       ? espeakSeconds(text, QStringLiteral("en"))
+                                       : moraSeconds(text, &unread);
+            if (seconds < 0) {
+                failure_ = unread.isEmpty() ? "espeak-ng could not speak: " + text
+                                            : "no reading for \"" + unread + "\" in: " + text;
+                return worst;
+            }
+            if (seconds > worst.seconds) worst = {text, seconds};
+        }
+        return worst;
+    }
+    QString failure_;
+
+private slots:
+    void initTestCase() { setUpTestApplication(); }
+    void cleanupTestCase() { ui::installTranslations(ui::Language::Japanese); }
+
+    void aTurnIsHeardWithinTheTurn_data() {
+        QTest::addColumn<ui::Language>("language");
+        QTest::newRow("Japanese") << ui::Language::Japanese;
+        QTest::newRow("English") << ui::Language::English;
+    }
+    void aTurnIsHeardWithinTheTurn() {
+        QFETCH(ui::Language, language);
+        ui::installTranslations(language);
+        // Side 1 (her) attacks first in a turn; a hit leaves 0 to 9.
+        QStringList exchanges[2], knockOuts[2];
+        for (int side : {0, 1})
+            for (int attack = 0; attack < 3; ++attack) {
+                exchanges[side] << Form1::exchangeText(side, attack, false, 0);
+                for (int energy = 0; energy < 10; ++energy)
+                    exchanges[side] << Form1::exchangeText(side, attack, true, energy);
+                knockOuts[side] << Form1::exchangeText(side, attack, true, 0);
+            }
+        QStringList lost, won, final;
+        for (const QString &player : names())
+            for (const QString &opponent : names()) {
+                lost << Form1::resultText(Form1::Lost, player, opponent);
+                won << Form1::resultText(Form1::Won, player, opponent);
+                final << Form1::resultText(Form1::FinalVictory, player, opponent);
+            }
+        failure_.clear();
+        const Spoken her = longest(exchanges[1], language), player = longest(exchanges[0], language);
+        const Spoken herKnockOut = longest(knockOuts[1], language), playerKnockOut = longest(knockOuts[0], language);
+        const Spoken lostTold = longest(lost, language), wonTold = longest(won, language),
+                     finalTold = longest(final, language);
+        QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
+        const auto said = [](const Spoken &s) { return QStringLiteral("\"%1\" %2 s").arg(s.text).arg(s.seconds); };
+
+        qInfo("turn: %s + %s; lost: %s; won: %s; final: %s", qPrintable(said(her)), qPrintable(said(player)),
+              qPrintable(said(lostTold)), qPrintable(said(wonTold)), qPrintable(said(finalTold)));
+        // Her exchange is heard before the player's attack shows, and a whole
+        // turn within the turn: no delay builds up over a match.
+        QVERIFY2(her.seconds <= HerExchangeTime, qPrintable(said(her)));
+        QVERIFY2(her.seconds + player.seconds <= TurnTime, qPrintable(said(her) + " + " + said(player)));
+
+        // The result is heard in full before the next window takes the focus.
+        // Lost: her last exchange, the result two seconds later, then two more.
+        const double lostEnds = std::max(HerExchangeTime, herKnockOut.seconds) + lostTold.seconds;
+        QVERIFY2(lostEnds <= HerExchangeTime + ResultShows, qPrintable(said(herKnockOut) + " + " + said(lostTold)));
+        // Won: her exchange, the player's two seconds later, the result one after.
+        for (const auto &[result, shows] : {std::pair{wonTold, ResultShows}, {finalTold, FinalPoses + ResultShows}}) {
+            const double playerEnds = std::max(HerExchangeTime, her.seconds) + playerKnockOut.seconds;
+            const double resultEnds = std::max(TurnTime, playerEnds) + result.seconds;
+            QVERIFY2(resultEnds <= TurnTime + shows,
+                     qPrintable(said(her) + " + " + said(playerKnockOut) + " + " + said(result)));
+        }
+    }
+};
+
+QTEST_MAIN(TestSpeechPace)
+#include "tst_speechpace.moc"
