@@ -1,4 +1,5 @@
 #include "game/doublesize.h"
+#include "game/music.h"
 #include "game/tovek1.h"
 #include "ui/appsetup.h"
 #include "ui/endingsignals.h"
@@ -17,6 +18,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelevan"));
     ui::setUpApplication(app);
+    game::takeMusicArguments(app.arguments());
+    game::installMusicKey();
     // ...a logout or shutdown, the terminal closed, Ctrl+C...
     ui::routeEndingSignals([](int signal) {
         TOVEK1::SaveWithoutAsking();

@@ -167,7 +167,7 @@ void Demoform::Timer1_Timer() {
         figure.setPicture(image(QString::fromLatin1(f.holder)).picture());
         figure.show();
     }
-    if (DemoStep == MusicStep && !MusicStopped)
+    if (DemoStep == MusicStep && !MusicStopped && ui::platform().musicWanted())
         ui::platform().playSound(QStringLiteral("TVDEMO.WAV"), ui::snd::Async);
     if (DemoStep == YearStep) {
         label(QStringLiteral("Label1")).show();

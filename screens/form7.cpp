@@ -94,6 +94,9 @@ ui::FormDef form7Definition() {
 Form7::Form7() : ui::Form(form7Definition()) {
     // The lettering is a picture: a screen reader reads it as the game's name.
     image(QStringLiteral("Image1")).setAccessibleName(tr("ケレヴァン"));
+    // Heard with the focus on Start as the title opens, over the opening music.
+    button(QStringLiteral("Command1"))
+        .setAccessibleDescription(tr("ゲームを始めます。音楽はCtrl+Mで止められます。"));
     connect(&button(QStringLiteral("Command1")), &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(&button(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(&menu(QStringLiteral("DatafileMenu")), &QAction::triggered, this,

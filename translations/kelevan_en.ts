@@ -262,6 +262,10 @@
         <source>ケレヴァン</source>
         <translation>Kelevan</translation>
     </message>
+    <message>
+        <source>ゲームを始めます。音楽はCtrl+Mで止められます。</source>
+        <translation>Starts the game. Ctrl+M stops the music.</translation>
+    </message>
 </context>
 <context>
     <name>TOVEK1</name>
@@ -576,6 +580,14 @@ If no other Kelevan is running in this folder, delete “%1”, then start the g
     <message>
         <source>%1は%2位になりました。</source>
         <translation>%1 is now number %2.</translation>
+    </message>
+    <message>
+        <source>音楽をオンにしました。オープニングで流れます。</source>
+        <translation>Music on. It plays with the opening.</translation>
+    </message>
+    <message>
+        <source>音楽を止めました。次からも音楽なしで始まります。</source>
+        <translation>Music off, for later starts too.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,14 @@ public:
 
     // Full-width to half-width conversion for the Japanese locale.
     virtual QString toNarrow(const QString &text) = 0;
+
+    // Whether the opening music plays: the player's choice, kept between starts
+    // by the real platform (in memory by this default).
+    virtual bool musicWanted() { return musicWanted_; }
+    virtual void setMusicWanted(bool wanted) { musicWanted_ = wanted; }
+
+private:
+    bool musicWanted_ = true;
 };
 
 // Where the outer top-left corner of a window of outer size `outer` goes, in

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
@@ -216,6 +217,24 @@ void QtPlatform::placeBox(QDialog &box) {
     box.adjustSize();
     placing->place();
 }
+namespace {
+// In the player's own settings (~/.config/kelevan/kelevan.conf).
+QSettings settings() {
+    return QSettings(QStringLiteral("kelevan"), QStringLiteral("kelevan"));
+}
+const QString MusicKey = QStringLiteral("music");
+} // namespace
+
+bool QtPlatform::musicWanted() {
+    return settings().value(MusicKey, true).toBool();
+}
+
+void QtPlatform::setMusicWanted(bool wanted) {
+    QSettings s = settings();
+    s.setValue(MusicKey, wanted);
+    s.sync();
+}
+
 QString QtPlatform::toNarrow(const QString &text) {
     return narrowFullWidth(text);
 }

@@ -31,6 +31,8 @@ public:
     QPoint displayOriginTwips() override;
     QRect availableAreaTwips() override;
     QString toNarrow(const QString &text) override;
+    bool musicWanted() override;
+    void setMusicWanted(bool wanted) override;
 
 private:
     // The screen the game is on: the primary one at the start, kept while it lasts.
