@@ -237,7 +237,7 @@ class Walk:
         if not told:
             return
         lines, nodes = read(w, "pattern entry, one move")
-        expect(told == ["1手：パイ投げ"], f"pattern entry: announced {told}")
+        expect(told == ["パイ投げ、1手目。"], f"pattern entry: announced {told}")
         expect(any("label «1手：パイ投げ»" in line for line in lines), "pattern entry: the pattern so far")
         expect(any("image «パイ投げ»" in line for line in lines), "pattern entry: the move's picture")
         say("   announced: " + " / ".join(told))
@@ -258,7 +258,8 @@ class Walk:
         lines, nodes = read(w, "announcement")
         expect(w.getRole() == pyatspi.ROLE_DIALOG, "announcement: not a dialog")
         names = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
-        expect(names[:2] == [NAME, "Zovadu"], f"announcement: names {names}")
+        expect(names[:3] == [NAME, "VS", "Zovadu"], f"announcement: names {names}")
+        expect(w.description.startswith(f"{NAME} VS Zovadu、Stage："), f"announcement: spoken as {w.description}")
         expect(any(n.startswith("Stage：") and n.endswith("店") for n in names), "announcement: no stage")
         say("   spoken when it opens: " + w.description)
         self.fight_started = len(self.events)
@@ -299,14 +300,15 @@ class Walk:
         expect(player and player[0] == 10 and player[-1] == 0, "fight: the player's gauge did not fall to 0")
         expect(opponent and opponent[0] == 10 and opponent[-1] == 3, "fight: the opponent's gauge did not fall to 3")
         expect(len(player) > 5, "fight: the gauge was read only at a few values")
-        told = self.announced(self.fight_started)
+        # The defence pattern confirmed is told as the announcement opens.
+        told = [t for t in self.announced(self.fight_started) if not t.startswith("守備パターン決定")]
         say("--- the fight as it was announced")
         for text in told:
             say("   " + text)
         values = [e for e in self.events[self.fight_started:] if e[1].endswith("accessible-value")]
         expect(len(told) == 20, f"fight: {len(told)} exchanges and results told, not 19 + 1")
-        expect(told[0] == f"Zovaduのコーヒーかけ！ {NAME}に命中、残り9。", "fight: the first exchange")
-        expect(told[-1] == f"Zovaduの勝ち！ {NAME}は負けてしまった……", "fight: the result")
+        expect(told[0] == "コーヒー、残り9。", "fight: the first exchange")
+        expect(told[-1] == "Zovaduの勝ち。", "fight: the result")
         expect(len(values) >= 10 + 7, f"fight: only {len(values)} value changes told")
         self.step = self.await_ranking
 
@@ -315,6 +317,7 @@ class Walk:
         lines, nodes = read(w, "ranking")
         expect(w.getRole() == pyatspi.ROLE_DIALOG, "ranking: not a dialog")
         texts = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
+        expect(w.description.startswith(f"{NAME}はランキング外です。"), f"ranking: spoken as {w.description}")
         expect(texts[:11] == ["トヴェク店員ランキング", "１", "Vidovud", "２", "Vazov", "３", "Reviv",
                               "４", "Zoze", "５", "Zovadu"], f"ranking: read as {texts}")
         expect(texts[11].startswith("おやおや、残念でしたね。"), "ranking: the message")
