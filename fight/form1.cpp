@@ -169,9 +169,16 @@ void Form1::tellEnergy(int side, int energy) {
 QString Form1::exchangeText(int attacker, int attack, bool hits, int energyLeft) {
     const QString move = tr(SpokenAttacks[attack]);
     // Her attack comes first in every turn and hits the player; the player's hits her.
-    if (!hits) return tr("%1、ガード。").arg(move);
-    return attacker == 1 ? tr("%1、残り%2。").arg(move).arg(energyLeft)
-                         : tr("%1、相手残り%2。").arg(move).arg(energyLeft);
+    if (!hits) return tr("%1、ガード").arg(move);
+    return attacker == 1 ? tr("%1、残り%2").arg(move).arg(energyLeft) : tr("%1、相手残り%2").arg(move).arg(energyLeft);
+}
+
+QString Form1::turnText(const QString &hers, const QString &players) {
+    return tr("%1。%2。").arg(hers, players);
+}
+
+QString Form1::knockedOutText(const QString &hers, const QString &opponent) {
+    return tr("%1。%2の勝ち。").arg(hers, opponent);
 }
 
 QString Form1::resultText(Result result, const QString &player, const QString &opponent) {
@@ -187,9 +194,25 @@ QString Form1::resultText(Result result, const QString &player, const QString &o
 }
 
 void Form1::tellExchange(int attacker, int attack, int defence, int energyLeft) {
-    ui::announce(this, exchangeText(attacker, attack, fight::Exchange{attack, defence}.hits(), energyLeft));
+    const bool hits = fight::Exchange{attack, defence}.hits();
+    const QString told = exchangeText(attacker, attack, hits, energyLeft);
+    // A screen reader cuts a notification short when the next one comes: one a
+    // turn, when the turn is complete, has the whole turn to be heard.
+    if (attacker == 1) {
+        hers_ = told;
+        resultTold_ = false;
+        // Her last attack: heard with the result, which the ranking follows.
+        if (hits && energyLeft == 0) {
+            ui::announce(this, knockedOutText(told, nameLabel(1).caption()));
+            resultTold_ = true;
+        }
+    } else if (!(hits && energyLeft == 0)) {
+        ui::announce(this, turnText(hers_, told));
+    }
+    // The player's last attack is told by the result, a second later.
 }
 
 void Form1::tellResult(Result result) {
-    ui::announce(this, resultText(result, nameLabel(0).caption(), nameLabel(1).caption()));
+    if (!resultTold_) ui::announce(this, resultText(result, nameLabel(0).caption(), nameLabel(1).caption()));
+    resultTold_ = true;
 }

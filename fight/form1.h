@@ -27,13 +27,18 @@ public:
     void tellEnergy(int side, int energy);
     // An exchange in which side `attacker` attacks with move `attack` and the
     // other defends with `defence`; on a hit, the defender has `energyLeft`.
-    // Told in a few words (which attack, stopped or the energy left), so that a
-    // turn's two exchanges are heard within the turn.
+    // Told once a turn, in a few words, when the player's exchange shows: her
+    // attack and the player's, each stopped or with the energy left. Her
+    // knock-out is told at once with her win; the player's by the result.
     void tellExchange(int attacker, int attack, int defence, int energyLeft);
     enum Result { Lost, Won, FinalVictory };
+    // The result, unless her knock-out has told it.
     void tellResult(Result result);
-    // The texts told, in the language installed.
+    // The texts told, in the language installed: one side's exchange, a turn
+    // of two, her knock-out with her win, and a result.
     static QString exchangeText(int attacker, int attack, bool hits, int energyLeft);
+    static QString turnText(const QString &hers, const QString &players);
+    static QString knockedOutText(const QString &hers, const QString &opponent);
     static QString resultText(Result result, const QString &player, const QString &opponent);
 
 protected:
@@ -42,6 +47,9 @@ protected:
 
 private:
     void Picture1_KeyPress(int KeyAscii);
+
+    QString hers_;            // her exchange of the turn, told with the player's
+    bool resultTold_ = false; // by her knock-out
 };
 
 ui::FormDef form1Definition();

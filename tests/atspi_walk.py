@@ -306,9 +306,10 @@ class Walk:
         for text in told:
             say("   " + text)
         values = [e for e in self.events[self.fight_started:] if e[1].endswith("accessible-value")]
-        expect(len(told) == 20, f"fight: {len(told)} exchanges and results told, not 19 + 1")
-        expect(told[0] == "コーヒー、残り9。", "fight: the first exchange")
-        expect(told[-1] == "Zovaduの勝ち。", "fight: the result")
+        # One text a turn: nine turns, then her knock-out with her win.
+        expect(len(told) == 10, f"fight: {len(told)} turns and results told, not 9 + 1")
+        expect(told[0] == "コーヒー、残り9。パイ、相手残り9。", "fight: the first turn")
+        expect(told[-1].endswith("、残り0。Zovaduの勝ち。"), "fight: the result")
         expect(len(values) >= 10 + 7, f"fight: only {len(values)} value changes told")
         self.step = self.await_ranking
 

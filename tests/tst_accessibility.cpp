@@ -363,39 +363,39 @@ private Q_SLOTS:
         QTest::addColumn<int>("stage");
         QTest::addColumn<QString>("opponentAttack");
         QTest::addColumn<QString>("opponentDefence");
-        QTest::addColumn<QStringList>("firstExchanges");
+        QTest::addColumn<QString>("firstTurn");
         QTest::addColumn<QString>("result");
         QTest::addColumn<double>("resultAt"); // seconds into the match
-        QTest::addColumn<int>("exchangeCount");
+        QTest::addColumn<int>("toldCount"); // texts told before the result
         QTest::addColumn<QList<int>>("playerEnergy");
         QTest::addColumn<QList<int>>("opponentEnergy");
         // The player attacks with パイ投げ and defends with おぼん.
         QTest::newRow("lost") << 5 << "1"
                               << "1"
-                              << QStringList{"コーヒー、残り9。", "パイ、相手残り9。"}
-                              << "ミカの勝ち。" << 3 + 9 * 3 + 2.0 << 19
+                              << "コーヒー、残り9。パイ、相手残り9。"
+                              << "コーヒー、残り0。ミカの勝ち。" << 3 + 9 * 3.0 << 9
                               << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
                               << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
         QTest::newRow("won") << 4 << "0"
                              << "1"
-                             << QStringList{"パイ、ガード。", "パイ、相手残り9。"}
-                             << "ロズの勝ち！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
+                             << "パイ、ガード。パイ、相手残り9。"
+                             << "ロズの勝ち！" << 3 + 10 * 3.0 << 9 << QList<int>{10}
                              << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
         QTest::newRow("final victory")
             << 1 << "0"
             << "1"
-            << QStringList{"パイ、ガード。", "パイ、相手残り9。"}
-            << "ロズの勝ち！ ついに正社員！" << 3 + 10 * 3.0 << 20 << QList<int>{10}
+            << "パイ、ガード。パイ、相手残り9。"
+            << "ロズの勝ち！ ついに正社員！" << 3 + 10 * 3.0 << 9 << QList<int>{10}
             << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     }
     void announcementAndFightCanBeFollowed() {
         QFETCH(int, stage);
         QFETCH(QString, opponentAttack);
         QFETCH(QString, opponentDefence);
-        QFETCH(QStringList, firstExchanges);
+        QFETCH(QString, firstTurn);
         QFETCH(QString, result);
         QFETCH(double, resultAt);
-        QFETCH(int, exchangeCount);
+        QFETCH(int, toldCount);
         QFETCH(QList<int>, playerEnergy);
         QFETCH(QList<int>, opponentEnergy);
         StaffName[0] = QStringLiteral("ロズ");
@@ -436,21 +436,21 @@ private Q_SLOTS:
                                            "label Energy",
                                            "label ミカ",
                                            "picture",
-                                           "gauge ミカのエネルギー = 10",
-                                           "notification " + firstExchanges[0]};
+                                           "gauge ミカのエネルギー = 10"};
         QCOMPARE(fight, expectedFight);
         QCOMPARE(focused, QStringLiteral("試合の様子")); // the portraits' frame has the focus
         // ...and says that the match plays itself out, who attacks first.
         QCOMPARE(focusedDescription, QStringLiteral("試合は自動で進みます。毎ターン、先にミカが攻撃し、次にロズが攻撃します。"));
 
-        // Every exchange is announced as its pictures show, and the result when it falls.
+        // Each turn is announced once, as the player's exchange shows, three
+        // seconds apart; then the result (with her knock-out, when she wins).
         const QList<Told> exchanges = toldOf(QStringLiteral("announcement"), QAccessible::ObjectShow);
-        QCOMPARE(textsOf(exchanges.mid(0, 2)), firstExchanges);
-        QCOMPARE(exchanges[0].at, Start + 3);
-        QCOMPARE(exchanges[1].at, Start + 5);
+        QCOMPARE(exchanges[0].text, firstTurn);
+        QCOMPARE(exchanges[0].at, Start + 5);
+        QCOMPARE(exchanges[1].at, Start + 8);
         QCOMPARE(exchanges.last().text, result);
         QCOMPARE(exchanges.last().at, Start + resultAt);
-        QCOMPARE(exchanges.size() - 1, exchangeCount);
+        QCOMPARE(exchanges.size() - 1, toldCount);
 
         // The energy scales, read as gauges, tell every value they pass.
         QList<int> seen[2];

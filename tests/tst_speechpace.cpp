@@ -1,9 +1,11 @@
 // What a screen reader is told during a fight is heard at the fight's own pace.
 // A turn lasts three seconds: her exchange, two seconds, the player's, one
-// second. Each text's speaking time is measured as a screen reader here speaks
-// it: English with espeak-ng at its default rate (the length of the WAV it
-// writes), Japanese by its reading at 8 morae a second. Worst cases: every
-// attack, every energy, the longest names of the default ranking.
+// second. A screen reader cuts a notification short when the next one comes, so
+// each text must be heard before the next: one a turn, when the player's
+// exchange shows. Each text's speaking time is measured as a screen reader here
+// speaks it: English with espeak-ng at its default rate (the length of the WAV
+// it writes), Japanese by its reading at 8 morae a second. Worst cases: every
+// attack, every energy, the names of the default ranking.
 #include "core/defaultranking.h"
 #include "fakeplatform.h"
 #include "fight/form1.h"
@@ -16,14 +18,13 @@
 
 namespace {
 
-constexpr double HerExchangeTime = 2, TurnTime = 3;
-// After the last exchange: the result is told when the player's last attack has
-// had its second, or two seconds after her last attack; the fight window stays
-// two seconds more before the next window takes the focus.
-constexpr double ResultShows = 2;
-// After the final victory the player poses three times (two seconds each), then
-// three seconds more.
-constexpr double FinalPoses = 9;
+// From each text to the next one, or to the next window, which a screen reader
+// reads at once: a turn's text (when the player's exchange shows) has until the
+// next turn's; her knock-out, told with her win, has four seconds before the
+// ranking; the player's, told by the result a second later, two seconds before
+// the next announcement, or eleven after the final one (the player poses three
+// times, two seconds each, then three seconds more).
+constexpr double TurnTime = 3, KnockedOutTime = 4, WonTime = 2, FinalTime = 11;
 
 QStringList names() {
     QStringList all = {QStringLiteral("Roz")}; // the name of a player who typed none
@@ -123,48 +124,37 @@ private slots:
     void aTurnIsHeardWithinTheTurn() {
         QFETCH(ui::Language, language);
         ui::installTranslations(language);
-        // Side 1 (her) attacks first in a turn; a hit leaves 0 to 9.
-        QStringList exchanges[2], knockOuts[2];
+        // Side 1 (her) attacks first in a turn: stopped, or a hit that leaves 1 to 9
+        // (0 ends the match).
+        QStringList parts[2], herKnockOuts;
         for (int side : {0, 1})
             for (int attack = 0; attack < 3; ++attack) {
-                exchanges[side] << Form1::exchangeText(side, attack, false, 0);
-                for (int energy = 0; energy < 10; ++energy)
-                    exchanges[side] << Form1::exchangeText(side, attack, true, energy);
-                knockOuts[side] << Form1::exchangeText(side, attack, true, 0);
+                parts[side] << Form1::exchangeText(side, attack, false, 0);
+                for (int energy = 1; energy < 10; ++energy)
+                    parts[side] << Form1::exchangeText(side, attack, true, energy);
             }
-        QStringList lost, won, final;
-        for (const QString &player : names())
-            for (const QString &opponent : names()) {
-                lost << Form1::resultText(Form1::Lost, player, opponent);
-                won << Form1::resultText(Form1::Won, player, opponent);
-                final << Form1::resultText(Form1::FinalVictory, player, opponent);
-            }
+        QStringList won, final;
+        for (const QString &opponent : names())
+            for (int attack = 0; attack < 3; ++attack)
+                herKnockOuts << Form1::knockedOutText(Form1::exchangeText(1, attack, true, 0), opponent);
+        for (const QString &player : names()) {
+            won << Form1::resultText(Form1::Won, player, QString());
+            final << Form1::resultText(Form1::FinalVictory, player, QString());
+        }
         failure_.clear();
-        const Spoken her = longest(exchanges[1], language), player = longest(exchanges[0], language);
-        const Spoken herKnockOut = longest(knockOuts[1], language), playerKnockOut = longest(knockOuts[0], language);
-        const Spoken lostTold = longest(lost, language), wonTold = longest(won, language),
+        const Spoken hers = longest(parts[1], language), players = longest(parts[0], language);
+        const Spoken turn = longest({Form1::turnText(hers.text, players.text)}, language);
+        const Spoken knockedOut = longest(herKnockOuts, language), wonTold = longest(won, language),
                      finalTold = longest(final, language);
         QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
         const auto said = [](const Spoken &s) { return QStringLiteral("\"%1\" %2 s").arg(s.text).arg(s.seconds); };
+        qInfo("turn: %s; her knock-out: %s; won: %s; final: %s", qPrintable(said(turn)), qPrintable(said(knockedOut)),
+              qPrintable(said(wonTold)), qPrintable(said(finalTold)));
 
-        qInfo("turn: %s + %s; lost: %s; won: %s; final: %s", qPrintable(said(her)), qPrintable(said(player)),
-              qPrintable(said(lostTold)), qPrintable(said(wonTold)), qPrintable(said(finalTold)));
-        // Her exchange is heard before the player's attack shows, and a whole
-        // turn within the turn: no delay builds up over a match.
-        QVERIFY2(her.seconds <= HerExchangeTime, qPrintable(said(her)));
-        QVERIFY2(her.seconds + player.seconds <= TurnTime, qPrintable(said(her) + " + " + said(player)));
-
-        // The result is heard in full before the next window takes the focus.
-        // Lost: her last exchange, the result two seconds later, then two more.
-        const double lostEnds = std::max(HerExchangeTime, herKnockOut.seconds) + lostTold.seconds;
-        QVERIFY2(lostEnds <= HerExchangeTime + ResultShows, qPrintable(said(herKnockOut) + " + " + said(lostTold)));
-        // Won: her exchange, the player's two seconds later, the result one after.
-        for (const auto &[result, shows] : {std::pair{wonTold, ResultShows}, {finalTold, FinalPoses + ResultShows}}) {
-            const double playerEnds = std::max(HerExchangeTime, her.seconds) + playerKnockOut.seconds;
-            const double resultEnds = std::max(TurnTime, playerEnds) + result.seconds;
-            QVERIFY2(resultEnds <= TurnTime + shows,
-                     qPrintable(said(her) + " + " + said(playerKnockOut) + " + " + said(result)));
-        }
+        QVERIFY2(turn.seconds <= TurnTime, qPrintable(said(turn)));
+        QVERIFY2(knockedOut.seconds <= KnockedOutTime, qPrintable(said(knockedOut)));
+        QVERIFY2(wonTold.seconds <= WonTime, qPrintable(said(wonTold)));
+        QVERIFY2(finalTold.seconds <= FinalTime, qPrintable(said(finalTold)));
     }
 };
 

@@ -27,7 +27,12 @@ cd "$work"
 realgame_display || exit 1
 realgame_sound || exit 1
 export HOME=$work/home
-mkdir -p "$HOME"
+mkdir -p "$HOME/.config"
+# speech-dispatcher logs when each text begins and ends being spoken.
+cp -r /etc/speech-dispatcher "$HOME/.config/speech-dispatcher"
+sed -i -e 's/^LogLevel .*/LogLevel 5/' -e "s|^LogDir .*|LogDir \"$work/speechd\"|" \
+  "$HOME/.config/speech-dispatcher/speechd.conf"
+mkdir -p "$work/speechd"
 orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
 sleep 6 # Orca reads the desktop before it listens
@@ -43,4 +48,6 @@ kill -TERM "$orca_pid"
 for _ in $(seq 1 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 orca_pid=
 # What Orca said, less the keys it echoed.
+cp "$work/orca.log" /tmp/orca_last.log 2>/dev/null
+cp -r "$work/speechd" /tmp/spd_last 2>/dev/null
 sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p" "$work/orca.log" | grep -v ' $'

@@ -39,18 +39,6 @@
         <translation>The match plays itself out. Each turn, %1 attacks first, then %2.</translation>
     </message>
     <message>
-        <source>%1、ガード。</source>
-        <translation>%1, blocked.</translation>
-    </message>
-    <message>
-        <source>%1、残り%2。</source>
-        <translation>%1, you %2.</translation>
-    </message>
-    <message>
-        <source>%1、相手残り%2。</source>
-        <translation>%1, her %2.</translation>
-    </message>
-    <message>
         <source>%1の勝ち。</source>
         <translation>%1 wins.</translation>
     </message>
@@ -61,6 +49,26 @@
     <message>
         <source>%1の勝ち！ ついに正社員！</source>
         <translation>%1 wins! Full-time at last!</translation>
+    </message>
+    <message>
+        <source>%1、ガード</source>
+        <translation>%1 blocked</translation>
+    </message>
+    <message>
+        <source>%1、残り%2</source>
+        <translation>%1 you %2</translation>
+    </message>
+    <message>
+        <source>%1、相手残り%2</source>
+        <translation>%1 her %2</translation>
+    </message>
+    <message>
+        <source>%1。%2。</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1。%2の勝ち。</source>
+        <translation>%1. %2 wins.</translation>
     </message>
 </context>
 <context>
