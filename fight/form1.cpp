@@ -177,10 +177,6 @@ QString Form1::turnText(const QString &hers, const QString &players) {
     return tr("%1。%2。").arg(hers, players);
 }
 
-QString Form1::knockedOutText(const QString &hers, const QString &opponent) {
-    return tr("%1。%2の勝ち。").arg(hers, opponent);
-}
-
 QString Form1::resultText(Result result, const QString &player, const QString &opponent) {
     switch (result) {
     case Lost:
@@ -197,22 +193,15 @@ void Form1::tellExchange(int attacker, int attack, int defence, int energyLeft) 
     const bool hits = fight::Exchange{attack, defence}.hits();
     const QString told = exchangeText(attacker, attack, hits, energyLeft);
     // A screen reader cuts a notification short when the next one comes: one a
-    // turn, when the turn is complete, has the whole turn to be heard.
-    if (attacker == 1) {
+    // turn, when the turn is complete, has the whole turn to be heard. A
+    // knock-out is told by the result that follows, which the previous turn's
+    // text must not be cut for.
+    if (attacker == 1)
         hers_ = told;
-        resultTold_ = false;
-        // Her last attack: heard with the result, which the ranking follows.
-        if (hits && energyLeft == 0) {
-            ui::announce(this, knockedOutText(told, nameLabel(1).caption()));
-            resultTold_ = true;
-        }
-    } else if (!(hits && energyLeft == 0)) {
+    else if (!(hits && energyLeft == 0))
         ui::announce(this, turnText(hers_, told));
-    }
-    // The player's last attack is told by the result, a second later.
 }
 
 void Form1::tellResult(Result result) {
-    if (!resultTold_) ui::announce(this, resultText(result, nameLabel(0).caption(), nameLabel(1).caption()));
-    resultTold_ = true;
+    ui::announce(this, resultText(result, nameLabel(0).caption(), nameLabel(1).caption()));
 }

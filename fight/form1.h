@@ -28,17 +28,15 @@ public:
     // An exchange in which side `attacker` attacks with move `attack` and the
     // other defends with `defence`; on a hit, the defender has `energyLeft`.
     // Told once a turn, in a few words, when the player's exchange shows: her
-    // attack and the player's, each stopped or with the energy left. Her
-    // knock-out is told at once with her win; the player's by the result.
+    // attack and the player's, each stopped or with the energy left. A
+    // knock-out is told by the result.
     void tellExchange(int attacker, int attack, int defence, int energyLeft);
     enum Result { Lost, Won, FinalVictory };
-    // The result, unless her knock-out has told it.
     void tellResult(Result result);
     // The texts told, in the language installed: one side's exchange, a turn
-    // of two, her knock-out with her win, and a result.
+    // of two, and a result.
     static QString exchangeText(int attacker, int attack, bool hits, int energyLeft);
     static QString turnText(const QString &hers, const QString &players);
-    static QString knockedOutText(const QString &hers, const QString &opponent);
     static QString resultText(Result result, const QString &player, const QString &opponent);
 
 protected:
@@ -48,8 +46,7 @@ protected:
 private:
     void Picture1_KeyPress(int KeyAscii);
 
-    QString hers_;            // her exchange of the turn, told with the player's
-    bool resultTold_ = false; // by her knock-out
+    QString hers_; // her exchange of the turn, told with the player's
 };
 
 ui::FormDef form1Definition();

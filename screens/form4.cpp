@@ -134,7 +134,8 @@ void Form4::Form_Load() {
     image(QStringLiteral("Image1"))
         .setPicture(ui::form<Form2>().image(QStringLiteral("Image1"), 3).picture());
     image(QStringLiteral("Image1")).setPicture(QImage());
-    tellPattern();
+    // Opens empty: the module's pattern is cleared only once the window is loaded.
+    tellPattern(QString());
 }
 
 void Form4::Command1_Click(int Index) {
@@ -155,7 +156,7 @@ void Form4::Command1_Click(int Index) {
         for (int i = 0; i < 3; ++i)
             button(QStringLiteral("Command1"), i).setEnabled(false);
     }
-    tellPattern();
+    tellPattern(TOVEK1::EntryPattern);
     // Only the move just added and the count: the whole pattern is the display's.
     const QString move = button(QStringLiteral("Command1"), Index).text();
     const int moves = int(EntryPattern.size());
@@ -187,7 +188,7 @@ void Form4::Command3_Click() {
     label(QStringLiteral("Label2")).setCaption(QString());
     for (int i = 0; i < 3; ++i)
         button(QStringLiteral("Command1"), i).setEnabled(true);
-    tellPattern();
+    tellPattern(TOVEK1::EntryPattern);
     ui::announce(this, tr("パターンを消しました。"));
 }
 
@@ -199,9 +200,9 @@ QString Form4::movesOf(const QString &pattern) const {
     return names.join(tr("、", "between two moves when read out"));
 }
 
-void Form4::tellPattern() {
-    const int moves = int(TOVEK1::EntryPattern.size());
-    const QString chain = movesOf(TOVEK1::EntryPattern);
+void Form4::tellPattern(const QString &pattern) {
+    const int moves = int(pattern.size());
+    const QString chain = movesOf(pattern);
     QString told;
     if (moves == 0)
         told = tr("パターンは空っぽです。");

@@ -27,9 +27,10 @@ private:
     // Clear: empties the pattern and the display and enables the move buttons
     // again; the picture of the last move stays. Announces that it cleared.
     void Command3_Click();
-    // For assistive technology only: the pattern so far, its count and its moves'
-    // names, names the display, whose name the window's description holds.
-    void tellPattern();
+    // For assistive technology only: `pattern` (the pattern so far), its count
+    // and its moves' names, names the display, whose name the window's
+    // description holds.
+    void tellPattern(const QString &pattern);
     // The names of the moves of `pattern`, joined for reading.
     QString movesOf(const QString &pattern) const;
 };

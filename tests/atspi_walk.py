@@ -218,7 +218,9 @@ class Walk:
         lines, nodes = read(w, "pattern entry")
         expect(w.getRole() == pyatspi.ROLE_DIALOG, "pattern entry: not a dialog")
         expect(any(n.name == self.phase for n in nodes), f"pattern entry: no prompt {self.phase}")
-        expect(w.description.startswith(self.phase), "pattern entry: the dialog does not begin with its prompt")
+        # The defence entry first says the attack pattern just confirmed.
+        opening = self.phase if self.phase.startswith("攻撃") else "攻撃パターン決定、1手：パイ投げ " + self.phase
+        expect(w.description.startswith(opening), "pattern entry: the dialog does not begin with its prompt")
         if self.phase.startswith("攻撃"):
             self.mark = len(self.events)
             self.press("パターン入力", ["space"], self.await_one_move)  # the first move: パイ投げ
@@ -259,7 +261,9 @@ class Walk:
         expect(w.getRole() == pyatspi.ROLE_DIALOG, "announcement: not a dialog")
         names = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
         expect(names[:3] == [NAME, "VS", "Zovadu"], f"announcement: names {names}")
-        expect(w.description.startswith(f"{NAME} VS Zovadu、Stage："), f"announcement: spoken as {w.description}")
+        # The defence pattern just confirmed, then the match.
+        expect(w.description.startswith(f"守備パターン決定、1手：おぼん {NAME} VS Zovadu、Stage："),
+               f"announcement: spoken as {w.description}")
         expect(any(n.startswith("Stage：") and n.endswith("店") for n in names), "announcement: no stage")
         say("   spoken when it opens: " + w.description)
         self.fight_started = len(self.events)
@@ -276,7 +280,7 @@ class Walk:
 
     def gauges(self):
         _, nodes = walk(self.fight)
-        return {n.name: value_of(n) for n in nodes if n.getRole() == pyatspi.ROLE_PROGRESS_BAR}
+        return {n.name: value_of(n) for n in nodes if n.getRole() == pyatspi.ROLE_SLIDER}
 
     def follow_fight(self):
         if self.window("ケレヴァン ランキング"):
@@ -300,16 +304,15 @@ class Walk:
         expect(player and player[0] == 10 and player[-1] == 0, "fight: the player's gauge did not fall to 0")
         expect(opponent and opponent[0] == 10 and opponent[-1] == 3, "fight: the opponent's gauge did not fall to 3")
         expect(len(player) > 5, "fight: the gauge was read only at a few values")
-        # The defence pattern confirmed is told as the announcement opens.
-        told = [t for t in self.announced(self.fight_started) if not t.startswith("守備パターン決定")]
+        told = self.announced(self.fight_started)
         say("--- the fight as it was announced")
         for text in told:
             say("   " + text)
         values = [e for e in self.events[self.fight_started:] if e[1].endswith("accessible-value")]
-        # One text a turn: nine turns, then her knock-out with her win.
+        # One text a turn: nine turns, then the result of her knock-out.
         expect(len(told) == 10, f"fight: {len(told)} turns and results told, not 9 + 1")
         expect(told[0] == "コーヒー、残り9。パイ、相手残り9。", "fight: the first turn")
-        expect(told[-1].endswith("、残り0。Zovaduの勝ち。"), "fight: the result")
+        expect(told[-1] == "Zovaduの勝ち。", "fight: the result")
         expect(len(values) >= 10 + 7, f"fight: only {len(values)} value changes told")
         self.step = self.await_ranking
 

@@ -39,8 +39,8 @@ QString roleWord(QAccessible::Role role) {
         return QStringLiteral("picture");
     case QAccessible::PushButton:
         return QStringLiteral("button");
-    case QAccessible::ProgressBar:
-        return QStringLiteral("gauge");
+    case QAccessible::Slider:
+        return QStringLiteral("level");
     case QAccessible::Pane:
         return QStringLiteral("panel");
     case QAccessible::MenuBar:
@@ -113,12 +113,6 @@ QList<Told> toldOf(const QString &object, QAccessible::Event type) {
     return found;
 }
 
-QStringList textsOf(const QList<Told> &events) {
-    QStringList texts;
-    for (const Told &t : events)
-        texts << t.text;
-    return texts;
-}
 
 template <class F> ui::Form *loadForm() {
     return &ui::form<F>();
@@ -308,8 +302,10 @@ private Q_SLOTS:
         QStringList reading;
         QString description;
         QList<Told> whilePressing;
+        QString otherPhase;
         fake->onIdle = [&] {
             if (EntryMode != phase) {
+                otherPhase = access(&ui::form<Form4>())->text(QAccessible::Description);
                 ui::form<Form4>().button(QStringLiteral("Command2")).click();
                 return;
             }
@@ -327,12 +323,16 @@ private Q_SLOTS:
         };
         ui::form<Form4>().Show();
         EnterPatterns();
-        // The confirmed pattern is heard in the window that follows: the defence
-        // entry after the attack, the match announcement after the defence.
+        // The confirmed pattern is heard first as the next window opens: the
+        // defence entry after the attack, the match announcement after the defence.
         ui::form<Form5>().Show();
-        const QStringList heardAfter = textsOf(toldOf(QStringLiteral("announcement"), QAccessible::ObjectShow));
+        const QString heardNext =
+            phase == 1 ? otherPhase : access(&ui::form<Form5>())->text(QAccessible::Description);
         ui::unload<Form5>();
-        QVERIFY2(heardAfter.contains(confirmed), qPrintable(heardAfter.join(u'\n')));
+        QVERIFY2(heardNext.startsWith(confirmed + u' '), qPrintable(heardNext));
+        // The defence entry opens empty, whatever the attack pattern was.
+        if (phase == 1)
+            QCOMPARE(heardNext, confirmed + QStringLiteral(" 守備パターンを入力してください。 パターン パターンは空っぽです。"));
 
         const QStringList moves = phase == 1 ? QStringList{"パイ投げ", "コーヒーかけ", "ひざ蹴り"}
                                              : QStringList{"おぼん", "コーヒーカップ", "キャイーン"};
@@ -347,7 +347,9 @@ private Q_SLOTS:
         if (!presses.isEmpty()) expected << "notification " + lastTold;
         QCOMPARE(reading, expected);
         // A screen reader speaks a dialog's description when it opens: the prompt first.
-        QVERIFY2(description.startsWith(prompt), qPrintable(description));
+        // (In the defence phase, after the attack pattern just confirmed.)
+        const QString opening = phase == 1 ? prompt : QStringLiteral("攻撃パターン決定、1手：パイ投げ ") + prompt;
+        QVERIFY2(description.startsWith(opening), qPrintable(description));
         if (presses.isEmpty()) return;
         // Told as it changed: announced after every press, and the display renamed.
         told = whilePressing;
@@ -373,7 +375,7 @@ private Q_SLOTS:
         QTest::newRow("lost") << 5 << "1"
                               << "1"
                               << "コーヒー、残り9。パイ、相手残り9。"
-                              << "コーヒー、残り0。ミカの勝ち。" << 3 + 9 * 3.0 << 9
+                              << "ミカの勝ち。" << 3 + 9 * 3 + 2.0 << 9
                               << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}
                               << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
         QTest::newRow("won") << 4 << "0"
@@ -432,11 +434,11 @@ private Q_SLOTS:
                                            "picture ミカ",
                                            "label ロズ",
                                            "picture",
-                                           "gauge ロズのエネルギー = 10",
+                                           "level ロズのエネルギー = 10",
                                            "label Energy",
                                            "label ミカ",
                                            "picture",
-                                           "gauge ミカのエネルギー = 10"};
+                                           "level ミカのエネルギー = 10"};
         QCOMPARE(fight, expectedFight);
         QCOMPARE(focused, QStringLiteral("試合の様子")); // the portraits' frame has the focus
         // ...and says that the match plays itself out, who attacks first.

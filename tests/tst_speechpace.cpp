@@ -20,11 +20,11 @@ namespace {
 
 // From each text to the next one, or to the next window, which a screen reader
 // reads at once: a turn's text (when the player's exchange shows) has until the
-// next turn's; her knock-out, told with her win, has four seconds before the
-// ranking; the player's, told by the result a second later, two seconds before
-// the next announcement, or eleven after the final one (the player poses three
-// times, two seconds each, then three seconds more).
-constexpr double TurnTime = 3, KnockedOutTime = 4, WonTime = 2, FinalTime = 11;
+// next turn's; a knock-out is told by the result, two seconds before the
+// ranking or the next announcement (her knock-out's two seconds after it, the
+// player's one), or eleven after the final one (the player poses three times,
+// two seconds each, then three seconds more).
+constexpr double TurnTime = 3, ResultTime = 2, FinalTime = 11;
 
 QStringList names() {
     QStringList all = {QStringLiteral("Roz")}; // the name of a player who typed none
@@ -126,34 +126,32 @@ private slots:
         ui::installTranslations(language);
         // Side 1 (her) attacks first in a turn: stopped, or a hit that leaves 1 to 9
         // (0 ends the match).
-        QStringList parts[2], herKnockOuts;
+        QStringList parts[2];
         for (int side : {0, 1})
             for (int attack = 0; attack < 3; ++attack) {
                 parts[side] << Form1::exchangeText(side, attack, false, 0);
                 for (int energy = 1; energy < 10; ++energy)
                     parts[side] << Form1::exchangeText(side, attack, true, energy);
             }
-        QStringList won, final;
-        for (const QString &opponent : names())
-            for (int attack = 0; attack < 3; ++attack)
-                herKnockOuts << Form1::knockedOutText(Form1::exchangeText(1, attack, true, 0), opponent);
-        for (const QString &player : names()) {
-            won << Form1::resultText(Form1::Won, player, QString());
-            final << Form1::resultText(Form1::FinalVictory, player, QString());
+        QStringList lost, won, final;
+        for (const QString &name : names()) {
+            lost << Form1::resultText(Form1::Lost, QString(), name);
+            won << Form1::resultText(Form1::Won, name, QString());
+            final << Form1::resultText(Form1::FinalVictory, name, QString());
         }
         failure_.clear();
         const Spoken hers = longest(parts[1], language), players = longest(parts[0], language);
         const Spoken turn = longest({Form1::turnText(hers.text, players.text)}, language);
-        const Spoken knockedOut = longest(herKnockOuts, language), wonTold = longest(won, language),
+        const Spoken lostTold = longest(lost, language), wonTold = longest(won, language),
                      finalTold = longest(final, language);
         QVERIFY2(failure_.isEmpty(), qPrintable(failure_));
         const auto said = [](const Spoken &s) { return QStringLiteral("\"%1\" %2 s").arg(s.text).arg(s.seconds); };
-        qInfo("turn: %s; her knock-out: %s; won: %s; final: %s", qPrintable(said(turn)), qPrintable(said(knockedOut)),
+        qInfo("turn: %s; lost: %s; won: %s; final: %s", qPrintable(said(turn)), qPrintable(said(lostTold)),
               qPrintable(said(wonTold)), qPrintable(said(finalTold)));
 
         QVERIFY2(turn.seconds <= TurnTime, qPrintable(said(turn)));
-        QVERIFY2(knockedOut.seconds <= KnockedOutTime, qPrintable(said(knockedOut)));
-        QVERIFY2(wonTold.seconds <= WonTime, qPrintable(said(wonTold)));
+        QVERIFY2(lostTold.seconds <= ResultTime, qPrintable(said(lostTold)));
+        QVERIFY2(wonTold.seconds <= ResultTime, qPrintable(said(wonTold)));
         QVERIFY2(finalTold.seconds <= FinalTime, qPrintable(said(finalTold)));
     }
 };

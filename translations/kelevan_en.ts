@@ -66,10 +66,6 @@
         <source>%1。%2。</source>
         <translation>%1, %2.</translation>
     </message>
-    <message>
-        <source>%1。%2の勝ち。</source>
-        <translation>%1. %2 wins.</translation>
-    </message>
 </context>
 <context>
     <name>Form4</name>

@@ -101,7 +101,9 @@ public:
     explicit LabelInterface(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QAccessible::Role role() const override {
-        return label()->gauge() ? QAccessible::ProgressBar : QAccessible::StaticText;
+        // A level read on request: a screen reader tells a progress bar's changes
+        // by itself, every few seconds, over the fight's announcements.
+        return label()->gauge() ? QAccessible::Slider : QAccessible::StaticText;
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -213,7 +215,19 @@ void announceOnNextWindow(const QString &text) {
 
 void announceWhatWaits(QWidget *window) {
     if (waiting.isEmpty()) return;
-    announce(window, waiting);
+    const auto *form = qobject_cast<const Form *>(window);
+    if (form && form->definition().readAsDialog) {
+        // Read first as the dialog opens: a notification would be cut short by
+        // the screen reader reading the dialog.
+        if (const QString description = window->accessibleDescription(); !description.isEmpty())
+            window->setAccessibleDescription(waiting + u' ' + description);
+        else if (const QString lead = window->property(LeadProperty).toString(); !lead.isEmpty())
+            setSpokenLead(window, waiting + u' ' + lead);
+        else
+            setSpokenLead(window, waiting);
+    } else {
+        announce(window, waiting);
+    }
     waiting.clear();
 }
 

@@ -32,8 +32,9 @@ void installAccessibility();
 // listens.
 void announce(QWidget *window, const QString &text);
 
-// For a window about to go: `text` is announced in the next window that shows
-// (announceWhatWaits, which every game window calls as it shows).
+// For a window about to go: `text` is told by the next window that shows
+// (announceWhatWaits, which every game window calls as it shows): first in its
+// description if it reads as a dialog, else announced in it.
 void announceOnNextWindow(const QString &text);
 void announceWhatWaits(QWidget *window);
 
