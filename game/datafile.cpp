@@ -171,10 +171,11 @@ QString nodeName(data::NodeKind node) {
 QString whatIsWrong(const data::ReadResult &read) {
     switch (read.problem) {
     case data::ReadProblem::TooFewFields:
-        return QCoreApplication::translate(
-                   "TOVEK1", "データファイル「%1」が壊れています。\n"
-                             "ランキングには %2 項目が必要ですが、%3 項目しか見つかりませんでした。")
-            .arg(FileName, QString::number(FieldCount), QString::number(read.fields.size()));
+        return QCoreApplication::translate("TOVEK1",
+                                           "データファイル「%1」が壊れています。\n"
+                                           "ランキングには %2 項目が必要ですが、%n 項目しか見つかりませんでした。",
+                                           nullptr, int(read.fields.size()))
+            .arg(FileName, QString::number(FieldCount));
     case data::ReadProblem::NotCodePage932:
         return QCoreApplication::translate(
                    "TOVEK1",

@@ -46,7 +46,7 @@ ui::FormDef form7Definition() {
                             .top = 0,
                             .width = 5250,
                             .height = 1230,
-                            .picture = ui::currentLanguage() == ui::Language::English
+                            .picture = ui::currentLanguage() != ui::Language::Japanese
                                            ? QStringLiteral(":/assets/title_en.gif")
                                            : QStringLiteral(":/assets/title.gif")});
     def.controls.push_back(

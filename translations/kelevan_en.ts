@@ -383,12 +383,6 @@
     </message>
     <message>
         <source>データファイル「%1」が壊れています。
-ランキングには %2 項目が必要ですが、%3 項目しか見つかりませんでした。</source>
-        <translation>The data file “%1” is damaged.
-The ranking needs %2 entries, but only %3 were found.</translation>
-    </message>
-    <message>
-        <source>データファイル「%1」が壊れています。
 %2 番目の項目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。</source>
         <translation>The data file “%1” is damaged.
 Entry %2 holds bytes that do not read as Shift-JIS (code page 932) characters.</translation>
@@ -593,12 +587,78 @@ If no other Kelevan is running in this folder, delete “%1”, then start the g
         <source>音楽を止めました。次からも音楽なしで始まります。</source>
         <translation>Music off, for later starts too.</translation>
     </message>
+    <message numerus="yes">
+        <source>データファイル「%1」が壊れています。
+ランキングには %2 項目が必要ですが、%n 項目しか見つかりませんでした。</source>
+        <translation>
+            <numerusform>The data file “%1” is damaged.
+The ranking needs %2 entries, but only %n was found.</numerusform>
+            <numerusform>The data file “%1” is damaged.
+The ranking needs %2 entries, but only %n were found.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kelevan-message</name>
     <message>
         <source>ケレヴァン</source>
         <translation>Kelevan</translation>
+    </message>
+    <message>
+        <source>ゲーム本体 %1 が見つかりません。インストールし直してください。</source>
+        <translation>The game itself, %1, is missing. Please install Kelevan again.</translation>
+    </message>
+    <message>
+        <source>データフォルダの場所が決まりません。
+環境変数 HOME（または XDG_DATA_HOME）が設定されていないためです。
+ホームフォルダを設定してから始めてください。</source>
+        <translation>There is no place for the play folder.
+Neither HOME nor XDG_DATA_HOME is set.
+Set your home folder first, then start the game again.</translation>
+    </message>
+    <message>
+        <source>データフォルダを作れませんでした。
+%1
+%2</source>
+        <translation>The play folder could not be made.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」はフォルダではなくファイルです。</source>
+        <translation>%1 is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込む権限がないか、書き込み禁止の場所です。</source>
+        <translation>%1 may not be written to, or is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいのようです。</source>
+        <translation>The disk seems to be full.</translation>
+    </message>
+    <message>
+        <source>データフォルダに書き込めません。
+%1
+ランキングを保存できないので、ゲームを始められません。
+フォルダを書き込めるようにするか、ディスクの空きを作ってください。</source>
+        <translation>The play folder cannot be written to.
+%1
+The ranking could not be saved there, so the game cannot start.
+Make the folder writable, or free some space on the disk.</translation>
+    </message>
+    <message>
+        <source>オープニングの音楽をデータフォルダに置けませんでした。
+%1
+ディスクの空きを作ってください。</source>
+        <translation>The opening music could not be put into the play folder.
+%1
+Please free some space on the disk.</translation>
+    </message>
+    <message>
+        <source>データフォルダに入れません。
+%1</source>
+        <translation>The play folder cannot be opened.
+%1</translation>
     </message>
 </context>
 </TS>
