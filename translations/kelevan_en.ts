@@ -127,15 +127,15 @@
     <message numerus="yes">
         <source>攻撃パターン決定、%n手：%1</source>
         <translation>
-            <numerusform>Attack pattern set, %n move: %1</numerusform>
-            <numerusform>Attack pattern set, %n moves: %1</numerusform>
+            <numerusform>Attack pattern set, %n move: %1.</numerusform>
+            <numerusform>Attack pattern set, %n moves: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>守備パターン決定、%n手：%1</source>
         <translation>
-            <numerusform>Defence pattern set, %n move: %1</numerusform>
-            <numerusform>Defence pattern set, %n moves: %1</numerusform>
+            <numerusform>Defence pattern set, %n move: %1.</numerusform>
+            <numerusform>Defence pattern set, %n moves: %1.</numerusform>
         </translation>
     </message>
     <message>
