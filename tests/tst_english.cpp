@@ -154,6 +154,25 @@ private Q_SLOTS:
         QVERIFY(messages > 0);
     }
 
+    void aPatternReadsAsALineOfMoves() {
+        // The moves are joined for reading, not cut from the drawn chain, whose
+        // arrow is wider in English.
+        FakePlatform fake;
+        TOVEK1::EntryMode = 1;
+        TOVEK1::EntryPattern.clear();
+        Form4 &entry = ui::form<Form4>();
+        const QStringList attacks = {QStringLiteral("Pie throw"), QStringLiteral("Coffee splash"),
+                                     QStringLiteral("Knee kick")};
+        for (int i = 0; i < 3; ++i)
+            entry.button(QStringLiteral("Command1"), i).setText(attacks[i]);
+        entry.button(QStringLiteral("Command1"), 1).click();
+        entry.button(QStringLiteral("Command1"), 0).click();
+        QCOMPARE(entry.label(QStringLiteral("Label2")).accessibleName(),
+                 QStringLiteral("2 moves: Coffee splash, Pie throw"));
+        entry.button(QStringLiteral("Command3")).click();
+        QCOMPARE(entry.label(QStringLiteral("Label2")).accessibleName(), QStringLiteral("The pattern is empty."));
+    }
+
     void aWholeGameInEnglish_data() {
         QTest::addColumn<QString>("defence");
         QTest::addColumn<int>("wins");
