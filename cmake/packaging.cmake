@@ -27,9 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation | fonts-liberation2")
 # Native Wayland, for a Wayland desktop without XWayland (the game prefers X11),
-# and Qt's Japanese texts for the message boxes' buttons, which read in English
-# without them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# Qt's own texts for the message boxes' buttons in the game's languages, which
+# read in English without them, and the faces of the Chinese and Korean texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei, fonts-nanum")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Reproducible: the same source gives the same package, wherever and whenever it

@@ -3,8 +3,8 @@
 // second. A screen reader cuts a notification short when the next one comes, so
 // each text must be heard before the next: one a turn, when the player's
 // exchange shows. Each text's speaking time is measured as a screen reader here
-// speaks it: English with espeak-ng at its default rate (the length of the WAV
-// it writes), Japanese by its reading at 8 morae a second. Worst cases: every
+// speaks it: every translation with espeak-ng at its default rate (the length
+// of the WAV it writes), Japanese by its reading at 8 morae a second. Worst cases: every
 // attack, every energy, the names of the default ranking.
 #include "core/defaultranking.h"
 #include "fakeplatform.h"
@@ -50,6 +50,13 @@ double espeakSeconds(const QString &text, const QString &voice) {
     const qsizetype data = bytes.indexOf("data", 12);
     if (data < 0 || byteRate == 0) return -1;
     return double(bytes.size() - (data + 8)) / byteRate;
+}
+
+// espeak-ng's voice for a translation: its code in espeak-ng's spelling
+// ("pt-br"), Mandarin for both Chinese scripts.
+QString voiceOf(const ui::Language &language) {
+    if (language.code().startsWith(QLatin1String("zh"))) return QStringLiteral("cmn");
+    return language.code().toLower().replace(u'_', u'-');
 }
 
 // The kana reading of the words of the Japanese texts that are not kana.
@@ -98,9 +105,8 @@ class TestSpeechPace : public QObject {
         Spoken worst{QString(), -1};
         for (const QString &text : texts) {
             QString unread;
-            const double seconds = language == ui::Language::English
-                                       ? espeakSeconds(text, QStringLiteral("en"))
-                                       : moraSeconds(text, &unread);
+            const double seconds =
+                language == ui::Language::Japanese ? moraSeconds(text, &unread) : espeakSeconds(text, voiceOf(language));
             if (seconds < 0) {
                 failure_ = unread.isEmpty() ? "espeak-ng could not speak: " + text
                                             : "no reading for \"" + unread + "\" in: " + text;
@@ -118,8 +124,8 @@ private slots:
 
     void aTurnIsHeardWithinTheTurn_data() {
         QTest::addColumn<ui::Language>("language");
-        QTest::newRow("Japanese") << ui::Language::Japanese;
-        QTest::newRow("English") << ui::Language::English;
+        for (const ui::Language &language : ui::availableLanguages())
+            QTest::newRow(qPrintable(language.code())) << language;
     }
     void aTurnIsHeardWithinTheTurn() {
         QFETCH(ui::Language, language);

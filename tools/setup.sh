@@ -21,7 +21,7 @@ game_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n qt6-qpa-plugins qt6-wayland
   qt6-l10n-tools qt6-tools-dev
   libicu-dev libxcb1-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation fonts-wqy-microhei fonts-nanum
 )
 test_packages=(
   libgif-dev qt6-base-private-dev

@@ -125,5 +125,5 @@ QString FakePlatform::toNarrow(const QString &text) {
 
 void setUpTestApplication(ui::Language language) {
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) ui::setUpApplication(*app);
-    ui::installTranslations(language);
+    ui::useLanguage(language);
 }

@@ -1,6 +1,8 @@
-// The game in English on the test double: whole games from the opening to the
-// ranking, every text the player meets checked for Japanese and against its
-// box, and the ranking saved exactly as the Japanese game saves it.
+// The game in each of its translations on the test double: every translation
+// complete, whole games from the opening to the ranking with every text the
+// player meets checked for another language's script, against its box and for
+// a face that has all its characters, and the ranking saved exactly as the
+// Japanese game saves it. A new translation is covered as it is added.
 #include "fakeplatform.h"
 #include "fight/form1.h"
 #include "fight/form5.h"
@@ -11,26 +13,76 @@
 #include "screens/form6.h"
 #include "screens/form7.h"
 #include "scriptedplayer.h"
+#include "ui/appsetup.h"
 #include "ui/qtplatform.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QXmlStreamReader>
+#include <QtGui/private/qfont_p.h>
 #include <QtTest>
 
 namespace {
 
+bool isKana(QChar c) {
+    return c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana;
+}
+
 bool isJapanese(QChar c) {
     const char16_t u = c.unicode();
-    return c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
-           c.script() == QChar::Script_Katakana || (u >= 0x3000 && u <= 0x303f) ||
+    return c.script() == QChar::Script_Han || isKana(c) || (u >= 0x3000 && u <= 0x303f) ||
            (u >= 0xff00 && u <= 0xffef);
 }
 
 bool hasJapanese(const QString &text) {
     return std::any_of(text.begin(), text.end(), isJapanese);
+}
+
+// A character of a script that a text in `language` does not use: kana for every
+// translation (Japanese left untranslated), Han but in Chinese, Hangul but in
+// Korean, Cyrillic but in Russian. Full-width forms belong to the CJK languages.
+QChar foreignCharacter(const QString &text, const ui::Language &language) {
+    const QString code = language.code();
+    const bool chinese = code.startsWith(QLatin1String("zh")), cjk = chinese || code == QLatin1String("ko");
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool foreign = isKana(c) || (c.script() == QChar::Script_Han && !chinese) ||
+                             (c.script() == QChar::Script_Hangul && code != QLatin1String("ko")) ||
+                             (c.script() == QChar::Script_Cyrillic && code != QLatin1String("ru")) ||
+                             (!cjk && ((u >= 0x3000 && u <= 0x303f) || (u >= 0xff00 && u <= 0xffef)));
+        if (foreign) return c;
+    }
+    return {};
+}
+
+// The characters of `text` that `font`'s own face lacks: drawn with another
+// face, or as a missing-glyph box.
+QString missingGlyphs(const QString &text, const QFont &font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    QString missing;
+    for (QChar c : text)
+        if (!c.isSpace() && c.category() != QChar::Other_Control && c != u'&' && !raw.supportsCharacter(c) &&
+            !missing.contains(c))
+            missing += c;
+    return missing;
+}
+
+// Makes `language` the game's, as a start in it would: fonts resolved under the
+// previous language's faces are cached by face name, and a game starts without.
+void switchTo(const ui::Language &language) {
+    ui::useLanguage(language);
+    QFontCache::instance()->clear();
+}
+
+// The languages of the game's translations.
+QList<ui::Language> translations() {
+    QList<ui::Language> all = ui::availableLanguages();
+    all.removeAll(ui::Language::Japanese);
+    return all;
 }
 
 // Controls that show the player's data rather than our texts: the names (a
@@ -75,6 +127,13 @@ QString overflow(const ui::Button &button) {
 struct Seen {
     QStringList texts;
     QStringList overflows;
+    QStringList missing; // characters the control's face lacks
+
+    void checkGlyphs(const QString &control, const QString &text, const QFont &font) {
+        if (const QString lacking = missingGlyphs(text, font); !lacking.isEmpty())
+            missing << control + QStringLiteral(" \"") + text + QStringLiteral("\" in ") + QFontInfo(font).family() +
+                           QStringLiteral(" lacks ") + lacking;
+    }
 
     void look(const ui::Form &form) {
         if (!form.Visible()) return;
@@ -89,6 +148,7 @@ struct Seen {
         for (const ui::Label *label : form.client()->findChildren<ui::Label *>()) {
             const QString control = name + u'/' + label->objectName();
             texts << control + QStringLiteral(": ") + label->caption();
+            if (!PlayerData.contains(control)) checkGlyphs(control, label->caption(), label->font());
             if (!PlayerData.contains(control))
                 if (const QString why = overflow(*label); !why.isEmpty())
                     overflows << control + QStringLiteral(" \"") + label->caption() + QStringLiteral("\" ") +
@@ -97,6 +157,7 @@ struct Seen {
         for (const ui::Button *button : form.client()->findChildren<ui::Button *>()) {
             const QString control = name + u'/' + button->objectName();
             texts << control + QStringLiteral(": ") + button->text();
+            checkGlyphs(control, button->text(), button->font());
             if (const QString why = overflow(*button); !why.isEmpty())
                 overflows << control + QStringLiteral(" \"") + button->text() + QStringLiteral("\" ") + why;
         }
@@ -114,11 +175,11 @@ struct Seen {
 
 } // namespace
 
-class TestEnglish : public QObject {
+class TestLanguages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { setUpTestApplication(ui::Language::English); }
-    void cleanupTestCase() { ui::installTranslations(ui::Language::Japanese); }
+    void cleanupTestCase() { switchTo(ui::Language::Japanese); }
 
     void init() {
         previous_ = QDir::currentPath();
@@ -127,27 +188,46 @@ private Q_SLOTS:
 
     void cleanup() {
         unloadAllWindows();
-        ui::installTranslations(ui::Language::English);
+        switchTo(ui::Language::English);
         QDir::setCurrent(previous_);
     }
 
+    void everyTextIsTranslated_data() {
+        QTest::addColumn<QString>("file");
+        const QDir folder(QStringLiteral(KELEVAN_SOURCE_DIR "/translations"));
+        const QStringList files = folder.entryList({QStringLiteral("kelevan_*.ts")}, QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("kelevan_en.ts")));
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
     void everyTextIsTranslated() {
         // The .ts as the lead refreshes it: a Japanese text added to the game
         // and not yet translated shows up here before a player meets it.
-        QFile ts(QStringLiteral(KELEVAN_SOURCE_DIR "/translations/kelevan_en.ts"));
+        QFETCH(QString, file);
+        QFile ts(file);
         QVERIFY(ts.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&ts);
+        ui::Language language;
         QString source;
         int messages = 0;
+        static const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("TS"))
+                language = ui::Language(xml.attributes().value(QLatin1String("language")).toString());
             if (xml.name() == QLatin1String("source")) source = xml.readElementText();
             if (xml.name() != QLatin1String("translation")) continue;
             const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
             // A text with plural forms holds each as an element of its own.
             const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             QVERIFY2(!unfinished && !translation.isEmpty(), qPrintable("not translated: " + source));
-            QVERIFY2(!hasJapanese(translation), qPrintable("Japanese left in: " + translation));
+            const QChar foreign = foreignCharacter(translation, language);
+            QVERIFY2(foreign.isNull(), qPrintable(QStringLiteral("%1 left in: %2").arg(foreign, translation)));
+            // Every argument of the source has its place in the translation.
+            for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+                const QString arg = it.next().captured();
+                QVERIFY2(translation.contains(arg), qPrintable(arg + " missing in: " + translation));
+            }
             ++messages;
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
@@ -158,6 +238,7 @@ private Q_SLOTS:
         // The moves are joined for reading, not cut from the drawn chain, whose
         // arrow is wider in English.
         FakePlatform fake;
+        switchTo(ui::Language::English);
         TOVEK1::EntryMode = 1;
         TOVEK1::EntryPattern.clear();
         Form4 &entry = ui::form<Form4>();
@@ -173,16 +254,22 @@ private Q_SLOTS:
         QCOMPARE(entry.label(QStringLiteral("Label2")).accessibleName(), QStringLiteral("The pattern is empty."));
     }
 
-    void aWholeGameInEnglish_data() {
+    void aWholeGameInEachLanguage_data() {
+        QTest::addColumn<ui::Language>("language");
         QTest::addColumn<QString>("defence");
         QTest::addColumn<int>("wins");
         QTest::addColumn<QByteArray>("fileAtStart");
         // Attack "0" against the default opponents; the defence decides how far she gets.
-        QTest::newRow("no win") << "0" << 0 << QByteArray();
-        QTest::newRow("two wins, after a damaged file") << "021" << 2 << QByteArray("0\r\n0\r\nA\r\n");
-        QTest::newRow("five wins") << "102" << 5 << DefaultRankingFile;
+        for (const ui::Language &language : translations()) {
+            const QByteArray code = language.code().toLatin1();
+            QTest::newRow(code + ", no win") << language << "0" << 0 << QByteArray();
+            QTest::newRow(code + ", two wins, after a damaged file")
+                << language << "021" << 2 << QByteArray("0\r\n0\r\nA\r\n");
+            QTest::newRow(code + ", five wins") << language << "102" << 5 << DefaultRankingFile;
+        }
     }
-    void aWholeGameInEnglish() {
+    void aWholeGameInEachLanguage() {
+        QFETCH(ui::Language, language);
         QFETCH(QString, defence);
         QFETCH(int, wins);
         QFETCH(QByteArray, fileAtStart);
@@ -214,25 +301,35 @@ private Q_SLOTS:
                 seen.texts << box.title << box.prompt;
         };
 
-        Seen english;
-        QTemporaryDir englishFolder;
-        QVERIFY(QDir::setCurrent(englishFolder.path()));
+        switchTo(language);
+        Seen translated;
+        QTemporaryDir translatedFolder;
+        QVERIFY(QDir::setCurrent(translatedFolder.path()));
         {
             FakePlatform fake;
-            play(english, fake);
+            play(translated, fake);
             // The data-file menu's question, and the damaged file's when there was one.
             QCOMPARE(fake.messageBoxes.size(), fileAtStart.startsWith("0\r\n0\r\nA") ? 2 : 1);
+            // The boxes are drawn in the application's face.
+            for (const FakePlatform::MessageBoxCall &box : fake.messageBoxes)
+                translated.checkGlyphs(QStringLiteral("message box"), box.title + box.prompt, QApplication::font());
+            for (const FakePlatform::InputBoxCall &box : fake.inputBoxes)
+                translated.checkGlyphs(QStringLiteral("name box"), box.title + box.prompt, QApplication::font());
         }
-        for (const QString &text : std::as_const(english.texts))
-            QVERIFY2(!hasJapanese(text), qPrintable("Japanese on screen: " + text));
-        english.overflows.removeDuplicates();
-        QVERIFY2(english.overflows.isEmpty(), qPrintable(english.overflows.join(u'\n')));
-        const QByteArray savedInEnglish = rankingFileBytes();
+        for (const QString &text : std::as_const(translated.texts)) {
+            const QChar foreign = foreignCharacter(text, language);
+            QVERIFY2(foreign.isNull(), qPrintable(QStringLiteral("%1 on screen: %2").arg(foreign, text)));
+        }
+        translated.overflows.removeDuplicates();
+        QVERIFY2(translated.overflows.isEmpty(), qPrintable(translated.overflows.join(u'\n')));
+        translated.missing.removeDuplicates();
+        QVERIFY2(translated.missing.isEmpty(), qPrintable(translated.missing.join(u'\n')));
+        const QByteArray savedTranslated = rankingFileBytes();
 
         // The same game in Japanese saves the same bytes.
         unloadAllWindows();
         TOVEK1::ResetState();
-        ui::installTranslations(ui::Language::Japanese);
+        switchTo(ui::Language::Japanese);
         Seen japanese;
         QTemporaryDir japaneseFolder;
         QVERIFY(QDir::setCurrent(japaneseFolder.path()));
@@ -241,7 +338,7 @@ private Q_SLOTS:
             play(japanese, fake);
         }
         QVERIFY(std::any_of(japanese.texts.begin(), japanese.texts.end(), hasJapanese));
-        QCOMPARE(rankingFileBytes(), savedInEnglish);
+        QCOMPARE(rankingFileBytes(), savedTranslated);
         QDir::setCurrent(previous_);
     }
 
@@ -291,5 +388,5 @@ private:
     QString previous_;
 };
 
-QTEST_MAIN(TestEnglish)
-#include "tst_english.moc"
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

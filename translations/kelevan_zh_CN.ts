@@ -1,0 +1,657 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="ja">
+<context>
+    <name>Demoform</name>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>０１２３４５６７８９10</source>
+        <translation>0 1 2 3 4 5 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>試合の様子</source>
+        <translation>对战实况</translation>
+    </message>
+    <message>
+        <source>%1のエネルギー</source>
+        <translation>%1的体力</translation>
+    </message>
+    <message>
+        <source>パイ</source>
+        <translation>扔</translation>
+    </message>
+    <message>
+        <source>コーヒー</source>
+        <translation>泼</translation>
+    </message>
+    <message>
+        <source>ひざ</source>
+        <translation>踢</translation>
+    </message>
+    <message>
+        <source>試合は自動で進みます。毎ターン、先に%1が攻撃し、次に%2が攻撃します。</source>
+        <translation>对战自动进行。每回合先由%1攻击，再由%2攻击。</translation>
+    </message>
+    <message>
+        <source>%1、ガード</source>
+        <translation>%1被拦</translation>
+    </message>
+    <message>
+        <source>%1、残り%2</source>
+        <translation>%1你%2</translation>
+    </message>
+    <message>
+        <source>%1、相手残り%2</source>
+        <translation>%1她%2</translation>
+    </message>
+    <message>
+        <source>%1。%2。</source>
+        <translation>%1，%2。</translation>
+    </message>
+    <message>
+        <source>%1の勝ち。</source>
+        <translation>%1赢了。</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！</source>
+        <translation>%1赢了！</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！ ついに正社員！</source>
+        <translation>%1赢了！终于成为正式员工！</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>パターン入力</source>
+        <translation>编排套路</translation>
+    </message>
+    <message>
+        <source>決 定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>パターン</source>
+        <translation>套路</translation>
+    </message>
+    <message>
+        <source>%1→</source>
+        <translation>%1→</translation>
+    </message>
+    <message>
+        <source>%1%1……</source>
+        <translation>%1%1……</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>このパターンで決めて、次に進みます。</source>
+        <translation>就用这个套路，进入下一步。</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>パターンを消して、最初から入力し直します。</source>
+        <translation>清除套路，从头重新编排。</translation>
+    </message>
+    <message>
+        <source>%1、%2手目。これでいっぱいです。</source>
+        <translation>%1，第%2招。套路满了。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1、%2手目。あと%n手まで。</source>
+        <translation>
+            <numerusform>%1，第%2招。还能加%n招。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1、%2手目。</source>
+        <translation>%1，第%2招。</translation>
+    </message>
+    <message numerus="yes">
+        <source>攻撃パターン決定、%n手：%1</source>
+        <translation>
+            <numerusform>攻击套路已确定，%n招：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>守備パターン決定、%n手：%1</source>
+        <translation>
+            <numerusform>防守套路已确定，%n招：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>パターンを消しました。</source>
+        <translation>套路已清除。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between two moves when read out</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>パターンは空っぽです。</source>
+        <translation>套路是空的。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n手：%1</source>
+        <translation>
+            <numerusform>%n招：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n手、もういっぱい：%1</source>
+        <translation>
+            <numerusform>%n招，套路满了：%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>試合開始！</source>
+        <translation>对战开始！</translation>
+    </message>
+    <message>
+        <source>%1 VS %2、%3</source>
+        <translation>%1 VS %2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>ケレヴァン ランキング</source>
+        <translation>克勒凡排行榜</translation>
+    </message>
+    <message>
+        <source>トヴェク店員ランキング</source>
+        <translation>托维克店员排行榜</translation>
+    </message>
+    <message>
+        <source>１</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>２</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>ＯＫ！</source>
+        <translation>OK！</translation>
+    </message>
+    <message>
+        <source>ランキングを保存して、タイトルに戻ります。</source>
+        <translation>保存排行榜，回到标题画面。</translation>
+    </message>
+</context>
+<context>
+    <name>Form7</name>
+    <message>
+        <source>ケレヴァン オープニング</source>
+        <translation>欢迎来到克勒凡</translation>
+    </message>
+    <message>
+        <source>File(&amp;F&amp;ﾌ)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｰﾀﾌｧｲﾙ新規作成(&amp;N&amp;ｼ)</source>
+        <translation>新建数据文件(&amp;N)</translation>
+    </message>
+    <message>
+        <source>End(&amp;X&amp;ｵ)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Ｓｔａｒｔ</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>2002年 ケレヴァン工房 制作</source>
+        <translation>2002年 克勒凡工作室 制作</translation>
+    </message>
+    <message>
+        <source>ノルベイン</source>
+        <translation>Norbein</translation>
+    </message>
+    <message>
+        <source>ザルトヴァ</source>
+        <translation>Zartova</translation>
+    </message>
+    <message>
+        <source>このコマンドを実行すると今までに作成したデータファイルを上書きして新しいファイルを作成します。よろしいですね？</source>
+        <translation>这会新建一个数据文件，覆盖你现在的文件，排行榜也一起重来。确定吗？</translation>
+    </message>
+    <message>
+        <source>ファイル作成メニュー</source>
+        <translation>新建数据文件</translation>
+    </message>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+    <message>
+        <source>ゲームを始めます。音楽はCtrl+Mで止められます。</source>
+        <translation>开始游戏。按 Ctrl+M 可以关掉音乐。</translation>
+    </message>
+</context>
+<context>
+    <name>TOVEK1</name>
+    <message>
+        <source>データファイル</source>
+        <translation>数据文件</translation>
+    </message>
+    <message>
+        <source>青葉台</source>
+        <translation>青叶台</translation>
+    </message>
+    <message>
+        <source>仙川</source>
+        <translation>仙川</translation>
+    </message>
+    <message>
+        <source>自由が丘</source>
+        <translation>自由之丘</translation>
+    </message>
+    <message>
+        <source>高輪</source>
+        <translation>高轮</translation>
+    </message>
+    <message>
+        <source>渋谷</source>
+        <translation>涩谷</translation>
+    </message>
+    <message>
+        <source>場所：%1</source>
+        <translation>文件夹：%1</translation>
+    </message>
+    <message>
+        <source>このフォルダーまたはファイルを使う権限がありません。</source>
+        <translation>你没有使用此文件夹或文件的权限。</translation>
+    </message>
+    <message>
+        <source>ファイルのある場所（ディスクなど）が読み取り専用です。</source>
+        <translation>文件所在的位置（磁盘等）是只读的。</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りないか、使える容量の上限に達しています。</source>
+        <translation>磁盘已满，或你能用的空间已经用完了。</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>有一个同名的文件夹挡住了。</translation>
+    </message>
+    <message>
+        <source>同じ名前のものがすでにあります。</source>
+        <translation>已经有同名的东西了。</translation>
+    </message>
+    <message>
+        <source>フォルダー、またはリンクの指す先が見つかりません。</source>
+        <translation>找不到文件夹，或找不到链接指向的位置。</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環していて、指す先にたどり着けません。</source>
+        <translation>符号链接绕成了一个圈，永远到不了目标。</translation>
+    </message>
+    <message>
+        <source>システムがファイルの操作を受け付けませんでした（エラー番号 %1）。</source>
+        <translation>系统拒绝了这次文件操作（错误代码 %1）。</translation>
+    </message>
+    <message>
+        <source>システムがファイルの操作を受け付けませんでした。</source>
+        <translation>系统拒绝了这次文件操作。</translation>
+    </message>
+    <message>
+        <source>データファイルは作られていません。</source>
+        <translation>没有创建数据文件。</translation>
+    </message>
+    <message>
+        <source>元のファイルは変更されていません。</source>
+        <translation>原来的文件没有改动。</translation>
+    </message>
+    <message>
+        <source>「%1」には手を加えていません。</source>
+        <translation>“%1”没有改动。</translation>
+    </message>
+    <message>
+        <source>「%1」には、このファイルに書けない文字（&quot;、Ctrl-Z、シフトJISにない文字など）が含まれています。</source>
+        <translation>“%1”含有这个文件无法写入的字符（&quot;、Ctrl-Z、Shift-JIS 里没有的字符等）。</translation>
+    </message>
+    <message>
+        <source>再試行</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>保存せずに続ける</source>
+        <translation>不保存并继续</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>名前付きパイプ（FIFO）</source>
+        <translation>命名管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>特殊なファイル</source>
+        <translation>特殊文件</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」が壊れています。
+%2 番目の項目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。</source>
+        <translation>数据文件“%1”已损坏。
+第 %2 项中有无法按 Shift-JIS（代码页 932）字符读取的字节。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」を読み込めません。
+</source>
+        <translation>无法读取数据文件“%1”。
+</translation>
+    </message>
+    <message>
+        <source>「%1」はシンボリックリンクで、その指す先は普通のファイルではなく、%2です。</source>
+        <translation>“%1”是符号链接，它指向的不是普通文件，而是%2。</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではなく、%2です。</source>
+        <translation>“%1”不是普通文件，而是%2。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」を読み込めません。
+ファイルが大きすぎます。ランキングのファイルは大きくても %2 バイトです。</source>
+        <translation>无法读取数据文件“%1”。
+文件太大了：排行榜文件最大只有 %2 字节。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」を読み込めません。
+理由：%2</source>
+        <translation>无法读取数据文件“%1”。
+原因：%2</translation>
+    </message>
+    <message>
+        <source>初期ランキングで始める</source>
+        <translation>用默认排行榜开始</translation>
+    </message>
+    <message>
+        <source>ゲームを終了する</source>
+        <translation>退出游戏</translation>
+    </message>
+    <message>
+        <source>壊れたファイルを別の名前で残せませんでした。
+理由：%1
+
+</source>
+        <translation>无法用别的名称保留损坏的文件。
+原因：%1
+
+</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、壊れたファイルを「%2」という名前で残し、初期のランキングで始めます。
+「%3」を選ぶと、ファイルには手を加えずに終了します。</source>
+        <translation>选择“%1”，会把损坏的文件保留为“%2”，并用默认排行榜开始。
+选择“%3”，会退出游戏，文件保持原样。</translation>
+    </message>
+    <message>
+        <source>このフォルダーでは、もう一つのケレヴァンが動いています。
+二つのゲームが同じランキングを保存すると、あとから保存したほうが先の結果を消してしまうので、こちらは終了します。
+先に始めたゲームを続けてください。
+%1</source>
+        <translation>此文件夹中已经有另一个克勒凡在运行。
+两个游戏保存同一份排行榜时，后保存的会冲掉先保存的结果，所以这一个就先退出了。
+请继续玩先开始的那个游戏。
+%1</translation>
+    </message>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+    <message>
+        <source>Stage：%1店</source>
+        <translation>关卡：%1店</translation>
+    </message>
+    <message>
+        <source>%1 VS %2</source>
+        <translation>%1 VS %2</translation>
+    </message>
+    <message>
+        <source>名前を入力してください。できれば半角のアルファベットで入力しましょう。あと、あなたは女の子である事を忘れないでください。</source>
+        <translation>你叫什么名字？排行榜记得住字母、数字和日文里有的字：重音和声调符号会被去掉，记不住的字（很多简体字都是）会变成“?”。对了，别忘了你是个女孩子哦！</translation>
+    </message>
+    <message>
+        <source>名前入力</source>
+        <translation>输入名字</translation>
+    </message>
+    <message>
+        <source>攻撃パターンを入力してください。</source>
+        <translation>来编排你的攻击套路吧！</translation>
+    </message>
+    <message>
+        <source>パイ投げ</source>
+        <translation>扔奶油派</translation>
+    </message>
+    <message>
+        <source>コーヒーかけ</source>
+        <translation>泼咖啡</translation>
+    </message>
+    <message>
+        <source>ひざ蹴り</source>
+        <translation>膝踢</translation>
+    </message>
+    <message>
+        <source>守備パターンを入力してください。</source>
+        <translation>接下来编排你的防守套路吧！</translation>
+    </message>
+    <message>
+        <source>おぼん</source>
+        <translation>托盘</translation>
+    </message>
+    <message>
+        <source>コーヒーカップ</source>
+        <translation>咖啡杯</translation>
+    </message>
+    <message>
+        <source>キャイーン</source>
+        <translation>嗷呜</translation>
+    </message>
+    <message>
+        <source>おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。また、あなたが来るのを待っています。</source>
+        <translation>哎呀呀，真可惜。别灰心，下次再来挑战吧！我们等着你哦。</translation>
+    </message>
+    <message>
+        <source>おめでとう。%1。見事ベスト５に入る事が出来ましたね。次は、１位、正社員目指してがんばってくださいね。</source>
+        <translation>恭喜你，%1！你成功挤进了前五名。下一个目标：第一名，成为正式员工。加油！</translation>
+    </message>
+    <message>
+        <source>%1、よくがんばりましたね。これであなたは立派な正社員。これからは店の看板娘としてがんばってね。</source>
+        <translation>%1，干得漂亮！你现在是正式员工了。从今天起你就是店里的看板娘，继续加油哦！</translation>
+    </message>
+    <message>
+        <source>保存せずに終了する</source>
+        <translation>不保存并退出</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、このランキングを保存せずにゲームを終了します。</source>
+        <translation>选择“%1”，会退出游戏，不保存这份排行榜。</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、ランキングを覚えたままゲームを続け、次に保存するときにもう一度書き込みます。</source>
+        <translation>选择“%1”，会继续游戏，排行榜先记在内存里，下次保存时再写入一次。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」に書き込めませんでした。
+理由：%2
+%3
+
+%4
+「再試行」を選ぶと、もう一度書き込みます。
+%5</source>
+        <translation>无法写入数据文件“%1”。
+原因：%2
+%3
+
+%4
+选择“重试”，会再写入一次。
+%5</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあり、中にファイルがあります。</source>
+        <translation>有一个同名的文件夹，里面还有文件。</translation>
+    </message>
+    <message>
+        <source>このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、取り除くことができませんでした。
+理由：%2
+%3
+
+いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。</source>
+        <translation>之前运行的克勒凡在此文件夹中留下了锁定文件“%1”，但无法删除它。
+原因：%2
+%3
+
+现在没有克勒凡在运行。请删除“%1”，然后重新开始游戏（如果它是其他用户或管理员创建的，请以该用户的身份删除）。</translation>
+    </message>
+    <message>
+        <source>このフォルダーにある「%1」が、いま動いているケレヴァンに使われているかどうかを確かめられませんでした。
+理由：%2
+%3
+
+このフォルダーでほかのケレヴァンが動いていなければ、「%1」を削除してから、もう一度始めてください（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。</source>
+        <translation>无法确认此文件夹中的锁定文件“%1”是否还在被运行中的克勒凡使用。
+原因：%2
+%3
+
+如果此文件夹中没有其他克勒凡在运行，请删除“%1”，然后重新开始游戏（如果它是其他用户或管理员创建的，请以该用户的身份删除）。</translation>
+    </message>
+    <message>
+        <source>新しいランキングはファイルに書き込みましたが、ディスクに確実に残ったかどうかを確かめられませんでした。</source>
+        <translation>新的排行榜已经写入文件，但无法确认它是否已安全保存到磁盘上。</translation>
+    </message>
+    <message>
+        <source>音楽をオンにしました。オープニングで流れます。</source>
+        <translation>音乐已开启，会在开场画面播放。</translation>
+    </message>
+    <message>
+        <source>音楽を止めました。次からも音楽なしで始まります。</source>
+        <translation>音乐已关闭，以后启动时也不会播放。</translation>
+    </message>
+    <message>
+        <source>%1はランキング外です。</source>
+        <translation>%1没有进入排行榜。</translation>
+    </message>
+    <message>
+        <source>%1は%2位になりました。</source>
+        <translation>%1现在是第%2名。</translation>
+    </message>
+    <message numerus="yes">
+        <source>データファイル「%1」が壊れています。
+ランキングには %2 項目が必要ですが、%n 項目しか見つかりませんでした。</source>
+        <translation>
+            <numerusform>数据文件“%1”已损坏。
+排行榜需要 %2 项，但只找到了 %n 项。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelevan-message</name>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+    <message>
+        <source>ゲーム本体 %1 が見つかりません。インストールし直してください。</source>
+        <translation>找不到游戏主程序 %1。请重新安装克勒凡。</translation>
+    </message>
+    <message>
+        <source>データフォルダの場所が決まりません。
+環境変数 HOME（または XDG_DATA_HOME）が設定されていないためです。
+ホームフォルダを設定してから始めてください。</source>
+        <translation>无法确定数据文件夹的位置。
+因为没有设置环境变量 HOME（或 XDG_DATA_HOME）。
+请先设置好主文件夹，再开始游戏。</translation>
+    </message>
+    <message>
+        <source>データフォルダを作れませんでした。
+%1
+%2</source>
+        <translation>无法创建数据文件夹。
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」はフォルダではなくファイルです。</source>
+        <translation>“%1”是文件，不是文件夹。</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込む権限がないか、書き込み禁止の場所です。</source>
+        <translation>你没有写入“%1”的权限，或者那里是只读的。</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいのようです。</source>
+        <translation>磁盘好像满了。</translation>
+    </message>
+    <message>
+        <source>データフォルダに書き込めません。
+%1
+ランキングを保存できないので、ゲームを始められません。
+フォルダを書き込めるようにするか、ディスクの空きを作ってください。</source>
+        <translation>无法写入数据文件夹。
+%1
+排行榜无法保存，所以游戏无法开始。
+请让该文件夹可以写入，或者腾出一些磁盘空间。</translation>
+    </message>
+    <message>
+        <source>オープニングの音楽をデータフォルダに置けませんでした。
+%1
+ディスクの空きを作ってください。</source>
+        <translation>无法把开场音乐放进数据文件夹。
+%1
+请腾出一些磁盘空间。</translation>
+    </message>
+    <message>
+        <source>データフォルダに入れません。
+%1</source>
+        <translation>无法进入数据文件夹。
+%1</translation>
+    </message>
+</context>
+</TS>

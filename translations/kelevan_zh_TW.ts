@@ -1,0 +1,657 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="ja">
+<context>
+    <name>Demoform</name>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>０１２３４５６７８９10</source>
+        <translation>0 1 2 3 4 5 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>試合の様子</source>
+        <translation>對戰實況</translation>
+    </message>
+    <message>
+        <source>%1のエネルギー</source>
+        <translation>%1的體力</translation>
+    </message>
+    <message>
+        <source>パイ</source>
+        <translation>丟</translation>
+    </message>
+    <message>
+        <source>コーヒー</source>
+        <translation>潑</translation>
+    </message>
+    <message>
+        <source>ひざ</source>
+        <translation>踢</translation>
+    </message>
+    <message>
+        <source>試合は自動で進みます。毎ターン、先に%1が攻撃し、次に%2が攻撃します。</source>
+        <translation>對戰會自動進行。每回合先由%1攻擊，接著由%2攻擊。</translation>
+    </message>
+    <message>
+        <source>%1、ガード</source>
+        <translation>%1被攔</translation>
+    </message>
+    <message>
+        <source>%1、残り%2</source>
+        <translation>%1妳%2</translation>
+    </message>
+    <message>
+        <source>%1、相手残り%2</source>
+        <translation>%1她%2</translation>
+    </message>
+    <message>
+        <source>%1。%2。</source>
+        <translation>%1，%2。</translation>
+    </message>
+    <message>
+        <source>%1の勝ち。</source>
+        <translation>%1贏了。</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！</source>
+        <translation>%1贏了！</translation>
+    </message>
+    <message>
+        <source>%1の勝ち！ ついに正社員！</source>
+        <translation>%1贏了！終於當上正職員工！</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>パターン入力</source>
+        <translation>排出招式組合</translation>
+    </message>
+    <message>
+        <source>決 定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>パターン</source>
+        <translation>招式組合</translation>
+    </message>
+    <message>
+        <source>%1→</source>
+        <translation>%1→</translation>
+    </message>
+    <message>
+        <source>%1%1……</source>
+        <translation>%1%1……</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>このパターンで決めて、次に進みます。</source>
+        <translation>就用這組招式組合，進入下一步。</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>パターンを消して、最初から入力し直します。</source>
+        <translation>清除招式組合，從頭重新排。</translation>
+    </message>
+    <message>
+        <source>%1、%2手目。これでいっぱいです。</source>
+        <translation>%1，第%2招。招式組合滿了。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1、%2手目。あと%n手まで。</source>
+        <translation>
+            <numerusform>%1，第%2招。還能再加%n招。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1、%2手目。</source>
+        <translation>%1，第%2招。</translation>
+    </message>
+    <message numerus="yes">
+        <source>攻撃パターン決定、%n手：%1</source>
+        <translation>
+            <numerusform>攻擊招式組合已確定，%n招：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>守備パターン決定、%n手：%1</source>
+        <translation>
+            <numerusform>防守招式組合已確定，%n招：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>パターンを消しました。</source>
+        <translation>招式組合已清除。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between two moves when read out</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>パターンは空っぽです。</source>
+        <translation>招式組合是空的。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n手：%1</source>
+        <translation>
+            <numerusform>%n招：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n手、もういっぱい：%1</source>
+        <translation>
+            <numerusform>%n招，招式組合滿了：%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>試合開始！</source>
+        <translation>對戰開始！</translation>
+    </message>
+    <message>
+        <source>%1 VS %2、%3</source>
+        <translation>%1 VS %2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>Form6</name>
+    <message>
+        <source>ケレヴァン ランキング</source>
+        <translation>克勒凡排行榜</translation>
+    </message>
+    <message>
+        <source>トヴェク店員ランキング</source>
+        <translation>托維克店員排行榜</translation>
+    </message>
+    <message>
+        <source>１</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>２</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>３</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>４</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>５</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>ＯＫ！</source>
+        <translation>OK！</translation>
+    </message>
+    <message>
+        <source>ランキングを保存して、タイトルに戻ります。</source>
+        <translation>儲存排行榜，回到標題畫面。</translation>
+    </message>
+</context>
+<context>
+    <name>Form7</name>
+    <message>
+        <source>ケレヴァン オープニング</source>
+        <translation>歡迎來到克勒凡</translation>
+    </message>
+    <message>
+        <source>File(&amp;F&amp;ﾌ)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｰﾀﾌｧｲﾙ新規作成(&amp;N&amp;ｼ)</source>
+        <translation>開新資料檔(&amp;N)</translation>
+    </message>
+    <message>
+        <source>End(&amp;X&amp;ｵ)</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Ｓｔａｒｔ</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>2002年 ケレヴァン工房 制作</source>
+        <translation>2002年 克勒凡工作室 製作</translation>
+    </message>
+    <message>
+        <source>ノルベイン</source>
+        <translation>Norbein</translation>
+    </message>
+    <message>
+        <source>ザルトヴァ</source>
+        <translation>Zartova</translation>
+    </message>
+    <message>
+        <source>このコマンドを実行すると今までに作成したデータファイルを上書きして新しいファイルを作成します。よろしいですね？</source>
+        <translation>這會建立全新的資料檔，覆蓋你現在的檔案，排行榜也一起重來。確定嗎？</translation>
+    </message>
+    <message>
+        <source>ファイル作成メニュー</source>
+        <translation>開新資料檔</translation>
+    </message>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+    <message>
+        <source>ゲームを始めます。音楽はCtrl+Mで止められます。</source>
+        <translation>開始遊戲。按 Ctrl+M 可以關掉音樂。</translation>
+    </message>
+</context>
+<context>
+    <name>TOVEK1</name>
+    <message>
+        <source>データファイル</source>
+        <translation>資料檔</translation>
+    </message>
+    <message>
+        <source>青葉台</source>
+        <translation>青葉台</translation>
+    </message>
+    <message>
+        <source>仙川</source>
+        <translation>仙川</translation>
+    </message>
+    <message>
+        <source>自由が丘</source>
+        <translation>自由之丘</translation>
+    </message>
+    <message>
+        <source>高輪</source>
+        <translation>高輪</translation>
+    </message>
+    <message>
+        <source>渋谷</source>
+        <translation>澀谷</translation>
+    </message>
+    <message>
+        <source>場所：%1</source>
+        <translation>資料夾：%1</translation>
+    </message>
+    <message>
+        <source>このフォルダーまたはファイルを使う権限がありません。</source>
+        <translation>你沒有使用這個資料夾或檔案的權限。</translation>
+    </message>
+    <message>
+        <source>ファイルのある場所（ディスクなど）が読み取り専用です。</source>
+        <translation>檔案所在的位置（磁碟等）是唯讀的。</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りないか、使える容量の上限に達しています。</source>
+        <translation>磁碟已滿，或你能用的空間已經用完了。</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>有個同名的資料夾擋住了。</translation>
+    </message>
+    <message>
+        <source>同じ名前のものがすでにあります。</source>
+        <translation>已經有同名的東西了。</translation>
+    </message>
+    <message>
+        <source>フォルダー、またはリンクの指す先が見つかりません。</source>
+        <translation>找不到資料夾，或找不到連結指向的位置。</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環していて、指す先にたどり着けません。</source>
+        <translation>符號連結繞成了一個圈，永遠到不了目標。</translation>
+    </message>
+    <message>
+        <source>システムがファイルの操作を受け付けませんでした（エラー番号 %1）。</source>
+        <translation>系統拒絕了這次檔案操作（錯誤代碼 %1）。</translation>
+    </message>
+    <message>
+        <source>システムがファイルの操作を受け付けませんでした。</source>
+        <translation>系統拒絕了這次檔案操作。</translation>
+    </message>
+    <message>
+        <source>データファイルは作られていません。</source>
+        <translation>沒有建立資料檔。</translation>
+    </message>
+    <message>
+        <source>元のファイルは変更されていません。</source>
+        <translation>原本的檔案沒有更動。</translation>
+    </message>
+    <message>
+        <source>「%1」には手を加えていません。</source>
+        <translation>「%1」沒有更動。</translation>
+    </message>
+    <message>
+        <source>「%1」には、このファイルに書けない文字（&quot;、Ctrl-Z、シフトJISにない文字など）が含まれています。</source>
+        <translation>「%1」含有這個檔案無法寫入的字元（&quot;、Ctrl-Z、Shift-JIS 裡沒有的字元等）。</translation>
+    </message>
+    <message>
+        <source>再試行</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>保存せずに続ける</source>
+        <translation>不儲存並繼續</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>名前付きパイプ（FIFO）</source>
+        <translation>具名管道（FIFO）</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>通訊端</translation>
+    </message>
+    <message>
+        <source>特殊なファイル</source>
+        <translation>特殊檔案</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」が壊れています。
+%2 番目の項目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。</source>
+        <translation>資料檔「%1」已損毀。
+第 %2 筆資料中有無法當作 Shift-JIS（字碼頁 932）字元讀取的位元組。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」を読み込めません。
+</source>
+        <translation>無法讀取資料檔「%1」。
+</translation>
+    </message>
+    <message>
+        <source>「%1」はシンボリックリンクで、その指す先は普通のファイルではなく、%2です。</source>
+        <translation>「%1」是符號連結，它指向的不是一般檔案，而是%2。</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではなく、%2です。</source>
+        <translation>「%1」不是一般檔案，而是%2。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」を読み込めません。
+ファイルが大きすぎます。ランキングのファイルは大きくても %2 バイトです。</source>
+        <translation>無法讀取資料檔「%1」。
+檔案太大了：排行榜檔案最多只有 %2 位元組。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」を読み込めません。
+理由：%2</source>
+        <translation>無法讀取資料檔「%1」。
+原因：%2</translation>
+    </message>
+    <message>
+        <source>初期ランキングで始める</source>
+        <translation>用預設排行榜開始</translation>
+    </message>
+    <message>
+        <source>ゲームを終了する</source>
+        <translation>結束遊戲</translation>
+    </message>
+    <message>
+        <source>壊れたファイルを別の名前で残せませんでした。
+理由：%1
+
+</source>
+        <translation>無法用別的名稱保留損毀的檔案。
+原因：%1
+
+</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、壊れたファイルを「%2」という名前で残し、初期のランキングで始めます。
+「%3」を選ぶと、ファイルには手を加えずに終了します。</source>
+        <translation>選擇「%1」，會把損毀的檔案保留為「%2」，並用預設排行榜開始。
+選擇「%3」，會結束遊戲，檔案保持原樣。</translation>
+    </message>
+    <message>
+        <source>このフォルダーでは、もう一つのケレヴァンが動いています。
+二つのゲームが同じランキングを保存すると、あとから保存したほうが先の結果を消してしまうので、こちらは終了します。
+先に始めたゲームを続けてください。
+%1</source>
+        <translation>這個資料夾裡已經有另一個克勒凡在執行。
+兩個遊戲儲存同一份排行榜時，後儲存的會蓋掉先儲存的結果，所以這一個就先結束了。
+請繼續玩先開始的那個遊戲。
+%1</translation>
+    </message>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+    <message>
+        <source>Stage：%1店</source>
+        <translation>關卡：%1店</translation>
+    </message>
+    <message>
+        <source>%1 VS %2</source>
+        <translation>%1 VS %2</translation>
+    </message>
+    <message>
+        <source>名前を入力してください。できれば半角のアルファベットで入力しましょう。あと、あなたは女の子である事を忘れないでください。</source>
+        <translation>妳叫什麼名字？排行榜記得住字母、數字和日文裡有的字：重音符號會被去掉，記不住的字會變成「?」。對了，別忘了妳是女生喔！</translation>
+    </message>
+    <message>
+        <source>名前入力</source>
+        <translation>輸入名字</translation>
+    </message>
+    <message>
+        <source>攻撃パターンを入力してください。</source>
+        <translation>來排出妳的攻擊招式組合吧！</translation>
+    </message>
+    <message>
+        <source>パイ投げ</source>
+        <translation>丟奶油派</translation>
+    </message>
+    <message>
+        <source>コーヒーかけ</source>
+        <translation>潑咖啡</translation>
+    </message>
+    <message>
+        <source>ひざ蹴り</source>
+        <translation>膝踢</translation>
+    </message>
+    <message>
+        <source>守備パターンを入力してください。</source>
+        <translation>接著排出妳的防守招式組合吧！</translation>
+    </message>
+    <message>
+        <source>おぼん</source>
+        <translation>托盤</translation>
+    </message>
+    <message>
+        <source>コーヒーカップ</source>
+        <translation>咖啡杯</translation>
+    </message>
+    <message>
+        <source>キャイーン</source>
+        <translation>哀哀叫</translation>
+    </message>
+    <message>
+        <source>おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。また、あなたが来るのを待っています。</source>
+        <translation>哎呀呀，真可惜。別灰心，下次再來挑戰吧！我們等妳喔。</translation>
+    </message>
+    <message>
+        <source>おめでとう。%1。見事ベスト５に入る事が出来ましたね。次は、１位、正社員目指してがんばってくださいね。</source>
+        <translation>恭喜妳，%1！妳成功擠進了前五名。下一個目標：第一名，當上正職員工。加油！</translation>
+    </message>
+    <message>
+        <source>%1、よくがんばりましたね。これであなたは立派な正社員。これからは店の看板娘としてがんばってね。</source>
+        <translation>%1，做得好！妳現在是正職員工了。從今天起妳就是店裡的看板娘，繼續加油喔！</translation>
+    </message>
+    <message>
+        <source>保存せずに終了する</source>
+        <translation>不儲存並結束</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、このランキングを保存せずにゲームを終了します。</source>
+        <translation>選擇「%1」，會結束遊戲，不儲存這份排行榜。</translation>
+    </message>
+    <message>
+        <source>「%1」を選ぶと、ランキングを覚えたままゲームを続け、次に保存するときにもう一度書き込みます。</source>
+        <translation>選擇「%1」，會繼續遊戲，排行榜先留在記憶體裡，下次儲存時再寫入一次。</translation>
+    </message>
+    <message>
+        <source>データファイル「%1」に書き込めませんでした。
+理由：%2
+%3
+
+%4
+「再試行」を選ぶと、もう一度書き込みます。
+%5</source>
+        <translation>無法寫入資料檔「%1」。
+原因：%2
+%3
+
+%4
+選擇「重試」，會再寫入一次。
+%5</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあり、中にファイルがあります。</source>
+        <translation>有個同名的資料夾，裡面還有檔案。</translation>
+    </message>
+    <message>
+        <source>このフォルダーには、前に動いていたケレヴァンの「%1」が残っていて、取り除くことができませんでした。
+理由：%2
+%3
+
+いま動いているケレヴァンはありません。「%1」を削除してから、もう一度始めてください（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。</source>
+        <translation>先前執行的克勒凡在這個資料夾裡留下了鎖定檔「%1」，但無法將它移除。
+原因：%2
+%3
+
+目前沒有克勒凡在執行。請刪除「%1」，再重新開始遊戲（如果它是其他使用者或系統管理員建立的，請以該使用者的身分刪除）。</translation>
+    </message>
+    <message>
+        <source>このフォルダーにある「%1」が、いま動いているケレヴァンに使われているかどうかを確かめられませんでした。
+理由：%2
+%3
+
+このフォルダーでほかのケレヴァンが動いていなければ、「%1」を削除してから、もう一度始めてください（ほかのユーザーや管理者の権限で作られた場合は、その権限で削除してください）。</source>
+        <translation>無法確認這個資料夾裡的鎖定檔「%1」是否還在被執行中的克勒凡使用。
+原因：%2
+%3
+
+如果這個資料夾裡沒有其他克勒凡在執行，請刪除「%1」，再重新開始遊戲（如果它是其他使用者或系統管理員建立的，請以該使用者的身分刪除）。</translation>
+    </message>
+    <message>
+        <source>新しいランキングはファイルに書き込みましたが、ディスクに確実に残ったかどうかを確かめられませんでした。</source>
+        <translation>新的排行榜已經寫入檔案，但無法確認它是否已安全存到磁碟上。</translation>
+    </message>
+    <message>
+        <source>音楽をオンにしました。オープニングで流れます。</source>
+        <translation>音樂已開啟，會在開場畫面播放。</translation>
+    </message>
+    <message>
+        <source>音楽を止めました。次からも音楽なしで始まります。</source>
+        <translation>音樂已關閉，之後啟動時也不會播放。</translation>
+    </message>
+    <message>
+        <source>%1はランキング外です。</source>
+        <translation>%1沒有進入排行榜。</translation>
+    </message>
+    <message>
+        <source>%1は%2位になりました。</source>
+        <translation>%1現在是第%2名。</translation>
+    </message>
+    <message numerus="yes">
+        <source>データファイル「%1」が壊れています。
+ランキングには %2 項目が必要ですが、%n 項目しか見つかりませんでした。</source>
+        <translation>
+            <numerusform>資料檔「%1」已損毀。
+排行榜需要 %2 筆資料，但只找到 %n 筆。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelevan-message</name>
+    <message>
+        <source>ケレヴァン</source>
+        <translation>克勒凡</translation>
+    </message>
+    <message>
+        <source>ゲーム本体 %1 が見つかりません。インストールし直してください。</source>
+        <translation>找不到遊戲主程式 %1。請重新安裝克勒凡。</translation>
+    </message>
+    <message>
+        <source>データフォルダの場所が決まりません。
+環境変数 HOME（または XDG_DATA_HOME）が設定されていないためです。
+ホームフォルダを設定してから始めてください。</source>
+        <translation>無法決定遊戲資料夾的位置。
+因為沒有設定環境變數 HOME（或 XDG_DATA_HOME）。
+請先設定好家目錄，再開始遊戲。</translation>
+    </message>
+    <message>
+        <source>データフォルダを作れませんでした。
+%1
+%2</source>
+        <translation>無法建立遊戲資料夾。
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>「%1」はフォルダではなくファイルです。</source>
+        <translation>「%1」是檔案，不是資料夾。</translation>
+    </message>
+    <message>
+        <source>「%1」に書き込む権限がないか、書き込み禁止の場所です。</source>
+        <translation>你沒有寫入「%1」的權限，或者那裡是唯讀的。</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいのようです。</source>
+        <translation>磁碟好像滿了。</translation>
+    </message>
+    <message>
+        <source>データフォルダに書き込めません。
+%1
+ランキングを保存できないので、ゲームを始められません。
+フォルダを書き込めるようにするか、ディスクの空きを作ってください。</source>
+        <translation>無法寫入遊戲資料夾。
+%1
+排行榜無法儲存，所以遊戲無法開始。
+請讓這個資料夾可以寫入，或清出一些磁碟空間。</translation>
+    </message>
+    <message>
+        <source>オープニングの音楽をデータフォルダに置けませんでした。
+%1
+ディスクの空きを作ってください。</source>
+        <translation>無法把開場音樂放進遊戲資料夾。
+%1
+請清出一些磁碟空間。</translation>
+    </message>
+    <message>
+        <source>データフォルダに入れません。
+%1</source>
+        <translation>無法進入遊戲資料夾。
+%1</translation>
+    </message>
+</context>
+</TS>
