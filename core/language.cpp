@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+#include <algorithm>
 
 namespace ui {
 
@@ -30,12 +31,16 @@ QString unaliased(const QString &name) {
     return name;
 }
 
+bool has(const QList<Language> &languages, const QString &code) {
+    return std::any_of(languages.begin(), languages.end(), [&](const Language &l) { return l.code() == code; });
+}
+
 // The game's language for one locale name, or an empty code when it has none.
-QString codeFor(QString name, const QStringList &have) {
+QString codeFor(QString name, const QList<Language> &have) {
     name = unaliased(name);
     name = name.section(u'@', 0, 0).section(u'.', 0, 0); // no modifier, no code set
     if (name.isEmpty()) return {};
-    if (have.contains(name)) return name;
+    if (has(have, name)) return name;
     const QString language = name.section(u'_', 0, 0);
     if (language == QLatin1String("zh")) {
         // Where Chinese is written in traditional characters.
@@ -43,12 +48,12 @@ QString codeFor(QString name, const QStringList &have) {
         const bool traditional = region == QLatin1String("TW") || region == QLatin1String("HK") ||
                                  region == QLatin1String("MO") || name.contains(QLatin1String("Hant"));
         const QString code = traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
-        return have.contains(code) ? code : QString();
+        return has(have, code) ? code : QString();
     }
-    if (have.contains(language)) return language;
+    if (has(have, language)) return language;
     // Another variety of a language the game has (pt_PT for pt_BR).
-    for (const QString &code : have)
-        if (code.section(u'_', 0, 0) == language) return code;
+    for (const Language &l : have)
+        if (l.code().section(u'_', 0, 0) == language) return l.code();
     return {};
 }
 
@@ -69,9 +74,7 @@ QList<Language> availableLanguages() {
 }
 
 Language languageFor(const QString &languageList, const QString &locale) {
-    QStringList have;
-    for (const Language &l : availableLanguages())
-        have << l.code();
+    const QList<Language> have = availableLanguages();
     for (const QString &wanted : languageList.split(u':', Qt::SkipEmptyParts))
         if (const QString code = codeFor(wanted, have); !code.isEmpty()) return Language(code);
     if (noPreference(locale)) return Language::Japanese;
