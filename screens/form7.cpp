@@ -4,6 +4,27 @@
 #include "game/tovek1.h"
 #include "ui/platform.h"
 
+namespace {
+
+// The title lettering in the script the game's name is written in, in the
+// language in force: languages that write it alike share one picture.
+QString titleLettering() {
+    const QString name = Form7::tr("ケレヴァン");
+    if (ui::currentLanguage() == ui::Language::Japanese || name.isEmpty()) return QStringLiteral(":/assets/title.gif");
+    switch (name.at(0).script()) {
+    case QChar::Script_Cyrillic:
+        return QStringLiteral(":/assets/title_cyrillic.gif");
+    case QChar::Script_Hangul:
+        return QStringLiteral(":/assets/title_hangul.gif");
+    case QChar::Script_Han:
+        return QStringLiteral(":/assets/title_han.gif");
+    default:
+        return QStringLiteral(":/assets/title_en.gif");
+    }
+}
+
+} // namespace
+
 ui::FormDef form7Definition() {
     using namespace ui;
     FormDef def{
@@ -46,9 +67,7 @@ ui::FormDef form7Definition() {
                             .top = 0,
                             .width = 5250,
                             .height = 1230,
-                            .picture = ui::currentLanguage() != ui::Language::Japanese
-                                           ? QStringLiteral(":/assets/title_en.gif")
-                                           : QStringLiteral(":/assets/title.gif")});
+                            .picture = titleLettering()});
     def.controls.push_back(
         {.kind = Kind::Label,
          .name = QStringLiteral("Label5"),

@@ -347,6 +347,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("picture");
         QTest::newRow("Japanese") << ui::Language::Japanese << ":/assets/title.gif";
         QTest::newRow("English") << ui::Language::English << ":/assets/title_en.gif";
+        QTest::newRow("German") << ui::Language(QStringLiteral("de")) << ":/assets/title_en.gif";
+        QTest::newRow("Russian") << ui::Language(QStringLiteral("ru")) << ":/assets/title_cyrillic.gif";
+        QTest::newRow("Korean") << ui::Language(QStringLiteral("ko")) << ":/assets/title_hangul.gif";
+        QTest::newRow("Simplified Chinese") << ui::Language(QStringLiteral("zh_CN")) << ":/assets/title_han.gif";
+        QTest::newRow("Traditional Chinese") << ui::Language(QStringLiteral("zh_TW")) << ":/assets/title_han.gif";
     }
     void theTitleLetteringIsInTheGamesLanguage() {
         QFETCH(ui::Language, language);
@@ -363,6 +368,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("Japanese") << ui::Language::Japanese << QStringList{"はい(&Y)", "いいえ(&N)"};
         QTest::newRow("English") << ui::Language::English << QStringList{"&Yes", "&No"};
+        QTest::newRow("German") << ui::Language(QStringLiteral("de")) << QStringList{"&Ja", "&Nein"};
+        QTest::newRow("Russian") << ui::Language(QStringLiteral("ru")) << QStringList{"&Да", "&Нет"};
     }
     void realMessageBoxButtonsSpeakTheGamesLanguage() {
         QFETCH(ui::Language, language);

@@ -230,6 +230,9 @@ QByteArray icon16(const QImage &picture) {
 
 QByteArray pngFile(const QImage &picture) {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // 100 dots per inch, whatever screen the generator may be told of.
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);

@@ -59,8 +59,14 @@ QList<Picture> allPictures() {
          gif89a(announcementHeart(), std::nullopt, 1999, "Kelevan: the heart of the match announcement")});
     pictures.append(
         {"title.gif", "Form7 Image1", gif89a(titleLettering(), White, 7501, "Kelevan: the title lettering")});
-    pictures.append({"title_en.gif", "Form7 Image1 (English)",
+    pictures.append({"title_en.gif", "Form7 Image1 (Latin script)",
                      gif89a(englishTitleLettering(), White, 7501, "Kelevan: the English title lettering")});
+    pictures.append({"title_cyrillic.gif", "Form7 Image1 (Cyrillic script)",
+                     gif89a(russianTitleLettering(), White, 7501, "Kelevan: the Russian title lettering")});
+    pictures.append({"title_hangul.gif", "Form7 Image1 (Hangul)",
+                     gif89a(koreanTitleLettering(), White, 7501, "Kelevan: the Korean title lettering")});
+    pictures.append({"title_han.gif", "Form7 Image1 (Chinese characters)",
+                     gif89a(chineseTitleLettering(), White, 7501, "Kelevan: the Chinese title lettering")});
     pictures.append({"demo_mascot1.bmp", "Demoform Image2", bitmap4(demoMascot(false))});
     pictures.append({"demo_mascot2.bmp", "Demoform Image3", bitmap4(demoMascot(true))});
     pictures.append({"demo_girl1.bmp", "Demoform Image4", bitmap4(demoGirl(false))});
@@ -137,6 +143,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
+    // The title lettering of the scripts the brush has no letters for is drawn
+    // from installed faces, and the labels of the contact sheet need fonts too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     const QList<Picture> pictures = allPictures();
     for (const Picture &picture : pictures) {
         QFile file(folder.filePath(picture.file));
@@ -150,9 +160,6 @@ int main(int argc, char **argv) {
         }
     }
     if (!sheetFile.isEmpty()) {
-        // Only the labels need fonts, and so an application; the pictures themselves never do.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication application(argc, argv);
         if (!contactSheet(pictures).save(sheetFile)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(sheetFile));
             return 1;

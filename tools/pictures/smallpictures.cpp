@@ -3,9 +3,12 @@
 #include "bitmapfiles.h"
 #include "drawing.h"
 
+#include <QFont>
+#include <QPainterPathStroker>
 #include <QTransform>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace pictures {
 
@@ -193,17 +196,75 @@ Glyph latinSmallN() {
             {{{16, 40}, {40, 8}, {72, 6}, {84, 36}, {82, 72}, {88, 98}}, 6, 8, 2}};
 }
 
+// Cyrillic small letters in the same brush, for the Russian title (К, е and а are the Latin ones).
+Glyph cyrillicSmallEl() {
+    return {{{{4, 96}, {22, 82}, {30, 44}, {32, 6}}, 6, 7, 3}, {{{32, 6}, {82, 6}}, 6, 7, 5},
+            {{{82, 4}, {80, 52}, {80, 98}}, 7, 8, 3}};
+}
+
+Glyph cyrillicSmallVe() {
+    return {{{{18, 4}, {16, 52}, {16, 98}}, 7, 8, 4},
+            {{{18, 6}, {66, 6}, {78, 26}, {60, 46}, {18, 50}}, 6, 7, 4},
+            {{{18, 50}, {74, 52}, {88, 76}, {70, 96}, {16, 98}}, 6, 7, 3}};
+}
+
+Glyph cyrillicSmallEn() {
+    return {{{{18, 4}, {16, 52}, {14, 98}}, 7, 8, 4},
+            {{{82, 4}, {80, 52}, {80, 98}}, 7, 8, 4},
+            {{{16, 50}, {50, 50}, {80, 48}}, 6, 7, 5}};
+}
+
+// Where the brush has no letters of its own (Hangul, Chinese characters): the
+// letter's outline in a face of its script, at `origin`, `height` pixels tall,
+// slanted and turned as the brush letters are; `grow` widens it for a halo.
+struct FaceLettering {
+    QString text, family;
+    QPointF origin;
+    qreal height, degrees;
+};
+
+void letter(Shape &shape, const FaceLettering &l, qreal grow = 0) {
+    QFont font(l.family);
+    font.setPixelSize(100);
+    font.setBold(true);
+    QPainterPath outline;
+    outline.addText(0, 0, font, l.text);
+    const QRectF box = outline.boundingRect();
+    QTransform place;
+    place.scale(Supersample, Supersample);
+    place.translate(l.origin.x() + l.height * box.width() / box.height() / 2, l.origin.y() + l.height / 2);
+    place.rotate(l.degrees);
+    place.shear(-0.18, 0);
+    place.scale(l.height / box.height(), l.height / box.height());
+    place.translate(-box.center().x(), -box.center().y());
+    QPainterPath placed = place.map(outline);
+    if (grow > 0) {
+        QPainterPathStroker halo;
+        halo.setWidth(2 * grow * Supersample);
+        halo.setJoinStyle(Qt::RoundJoin);
+        placed = placed.united(halo.createStroke(placed));
+    }
+    shape.add(placed);
+}
+
 // The title in two overlapping lines on white: the upper line in red strokes shading into pink,
 // the lower one in dark blue strokes with a white halo that cuts into the upper line.
-QImage titleLettering(const QList<Lettering> &upperLine, const QList<Lettering> &lowerLine) {
+template <class Letter>
+QImage titleLettering(const QList<Letter> &upperLine, const QList<Letter> &lowerLine) {
     const QSize size(350, 82);
     const QSize fine = size * Supersample;
     Shape upper(fine), lower(fine), halo(fine);
-    for (const Lettering &l : upperLine)
-        letter(upper, l.glyph, l.origin, l.height, l.degrees);
-    for (const Lettering &l : lowerLine) {
-        letter(lower, l.glyph, l.origin, l.height, l.degrees);
-        letter(halo, l.glyph, l.origin, l.height, l.degrees, 2.5);
+    const auto draw = [](Shape &shape, const Letter &l, qreal grow) {
+        if constexpr (std::is_same_v<Letter, Lettering>)
+            letter(shape, l.glyph, l.origin, l.height, l.degrees, grow);
+        else
+            letter(shape, l, grow);
+    };
+    for (const Letter &l : upperLine)
+        draw(upper, l, 0);
+    for (const Letter &l : lowerLine) {
+        draw(lower, l, 0);
+        draw(halo, l, 2.5);
     }
 
     QImage image(size, QImage::Format_RGB32);
@@ -228,19 +289,46 @@ QImage titleLettering(const QList<Lettering> &upperLine, const QList<Lettering> 
 
 QImage titleLettering() {
     // ケレ above, ヴァン below and to the right, the lines overlapping where レ sweeps up into ヴ.
-    return titleLettering({{katakanaKe(), {6, 2}, 72, -4}, {katakanaRe(), {80, 0}, 72, 3}},
-                          {{katakanaVu(), {140, 18}, 62, -3},
+    return titleLettering(QList<Lettering>{{katakanaKe(), {6, 2}, 72, -4}, {katakanaRe(), {80, 0}, 72, 3}},
+                          QList<Lettering>{{katakanaVu(), {140, 18}, 62, -3},
                            {katakanaSmallA(), {208, 36}, 46, 4},
                            {katakanaN(), {260, 18}, 62, -2}});
 }
 
+QImage russianTitleLettering() {
+    // Келе above, ван below, as the Latin lines lie.
+    return titleLettering(QList<Lettering>{{latinK(), {4, 4}, 70, -4},
+                                           {latinSmallE(), {58, 32}, 42, 2},
+                                           {cyrillicSmallEl(), {90, 32}, 42, 3},
+                                           {latinSmallE(), {132, 30}, 42, -2}},
+                          QList<Lettering>{{cyrillicSmallVe(), {176, 30}, 46, -3},
+                                           {latinSmallA(), {222, 28}, 50, 4},
+                                           {cyrillicSmallEn(), {276, 30}, 46, -2}});
+}
+
+QImage koreanTitleLettering() {
+    // 켈레 above, 반 below and to the right.
+    const QString face = QStringLiteral("NanumGothic");
+    return titleLettering(QList<FaceLettering>{{QStringLiteral("켈"), face, {10, 4}, 62, -4},
+                                               {QStringLiteral("레"), face, {84, 2}, 62, 3}},
+                          QList<FaceLettering>{{QStringLiteral("반"), face, {190, 18}, 60, -3}});
+}
+
+QImage chineseTitleLettering() {
+    // 克勒 above, 凡 below and to the right: the same characters in both scripts.
+    const QString face = QStringLiteral("WenQuanYi Micro Hei");
+    return titleLettering(QList<FaceLettering>{{QStringLiteral("克"), face, {10, 4}, 62, -4},
+                                               {QStringLiteral("勒"), face, {84, 2}, 62, 3}},
+                          QList<FaceLettering>{{QStringLiteral("凡"), face, {190, 18}, 60, -3}});
+}
+
 QImage englishTitleLettering() {
     // Kele above, van below and to the right, as the katakana lines lie.
-    return titleLettering({{latinK(), {4, 4}, 70, -4},
+    return titleLettering(QList<Lettering>{{latinK(), {4, 4}, 70, -4},
                            {latinSmallE(), {58, 32}, 42, 2},
                            {latinSmallL(), {88, 2}, 70, 3},
                            {latinSmallE(), {132, 30}, 42, -2}},
-                          {{latinSmallV(), {172, 26}, 52, -3},
+                          QList<Lettering>{{latinSmallV(), {172, 26}, 52, -3},
                            {latinSmallA(), {222, 28}, 50, 4},
                            {latinSmallN(), {276, 26}, 52, -2}});
 }

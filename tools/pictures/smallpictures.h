@@ -10,8 +10,12 @@ QImage heartMarker();
 QImage announcementHeart();
 // The title lettering, 350 x 82, on white (white becomes transparent in the file).
 QImage titleLettering();
-// The same lettering in Latin letters for the English game, the same size and brush.
+// The same lettering in Latin letters for the games in Latin script, the same size and brush;
+// in Cyrillic letters; and in Hangul and in Chinese characters, drawn from a face of the script.
 QImage englishTitleLettering();
+QImage russianTitleLettering();
+QImage koreanTitleLettering();
+QImage chineseTitleLettering();
 // The opening demo's mascot: 37 x 37 with the wand upright, 43 x 37 with it held further out.
 QImage demoMascot(bool wandOut);
 // The opening demo's girl: 42 x 89 standing, 58 x 88 posing with the wand raised.
