@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>%1%1……</source>
-        <translation>%1%1...</translation>
+        <translation>%1%1…</translation>
     </message>
     <message>
         <source>決定</source>
@@ -228,15 +228,15 @@
     </message>
     <message>
         <source>ﾃﾞｰﾀﾌｧｲﾙ新規作成(&amp;N&amp;ｼ)</source>
-        <translation>&amp;New Data File</translation>
+        <translation>&amp;Reset the Ranking…</translation>
     </message>
     <message>
         <source>End(&amp;X&amp;ｵ)</source>
-        <translation>&amp;End</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>End</source>
-        <translation>End</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Ｓｔａｒｔ</source>
@@ -256,11 +256,11 @@
     </message>
     <message>
         <source>このコマンドを実行すると今までに作成したデータファイルを上書きして新しいファイルを作成します。よろしいですね？</source>
-        <translation>This makes a brand-new data file, overwriting the one you have now, ranking and all. Are you sure?</translation>
+        <translation>This resets the ranking: a brand-new data file replaces the one you have now, with the staff’s own ranking. Are you sure?</translation>
     </message>
     <message>
         <source>ファイル作成メニュー</source>
-        <translation>New Data File</translation>
+        <translation>Reset the Ranking</translation>
     </message>
     <message>
         <source>ケレヴァン</source>
@@ -443,7 +443,7 @@ Choose “%3” to quit, leaving the file as it is.</translation>
 先に始めたゲームを続けてください。
 %1</source>
         <translation>Another Kelevan is already running in this folder.
-When two games save the same ranking, the later save wipes out the earlier one&apos;s results, so this one bows out.
+When two games save the same ranking, the later save wipes out the earlier one’s results, so this one quits.
 Please carry on with the game you started first.
 %1</translation>
     </message>
@@ -461,7 +461,7 @@ Please carry on with the game you started first.
     </message>
     <message>
         <source>名前を入力してください。できれば半角のアルファベットで入力しましょう。あと、あなたは女の子である事を忘れないでください。</source>
-        <translation>What&apos;s your name? The ranking keeps letters, digits and Japanese script: accents are dropped, and a character it cannot keep becomes &quot;?&quot;. Oh, and don&apos;t forget: you&apos;re a girl!</translation>
+        <translation>What’s your name? The ranking keeps letters, digits and Japanese script: accents are dropped, and a character it cannot keep becomes “?”. Oh, and don’t forget: you’re a girl!</translation>
     </message>
     <message>
         <source>名前入力</source>
@@ -501,7 +501,7 @@ Please carry on with the game you started first.
     </message>
     <message>
         <source>おやおや、残念でしたね。これに懲りずにまた挑戦してくださいね。また、あなたが来るのを待っています。</source>
-        <translation>Oh dear, no luck this time! Don&apos;t let it put you off: come back and try again. We&apos;ll be waiting for you.</translation>
+        <translation>Oh dear, no luck this time! Don’t let it put you off: come back and try again. We’ll be waiting for you.</translation>
     </message>
     <message>
         <source>おめでとう。%1。見事ベスト５に入る事が出来ましたね。次は、１位、正社員目指してがんばってくださいね。</source>
