@@ -67,7 +67,7 @@ ui::FormDef form1Definition() {
                  .top = 3600,
                  .width = 735,
                  .height = 255,
-                 .caption = QStringLiteral("Energy"),
+                 .caption = Form1::tr("Energy"),
                  .back = SysWindowBackground,
                  .fore = SysWindowText,
                  .font = FontDef{.face = QStringLiteral("ＭＳ Ｐゴシック"), .points = 11.25}},

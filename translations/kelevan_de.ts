@@ -66,6 +66,10 @@
         <source>%1の勝ち！ ついに正社員！</source>
         <translation>%1 gewinnt! Endlich fest angestellt!</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>Kraft</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>

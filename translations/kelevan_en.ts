@@ -66,6 +66,10 @@
         <source>%1。%2。</source>
         <translation>%1, %2.</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>

@@ -66,6 +66,10 @@
         <source>%1の勝ち！ ついに正社員！</source>
         <translation>¡Gana %1 y ya es fija!</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>Vida</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>

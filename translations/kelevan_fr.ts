@@ -60,11 +60,15 @@
     </message>
     <message>
         <source>%1の勝ち！</source>
-        <translation>%1 gagne !</translation>
+        <translation>%1 gagne&#x202f;!</translation>
     </message>
     <message>
         <source>%1の勝ち！ ついに正社員！</source>
-        <translation>%1 gagne ! Enfin en CDI !</translation>
+        <translation>%1 gagne&#x202f;! Enfin en CDI&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Vie</translation>
     </message>
 </context>
 <context>
@@ -127,15 +131,15 @@
     <message numerus="yes">
         <source>攻撃パターン決定、%n手：%1</source>
         <translation>
-            <numerusform>Séquence d’attaque validée, %n coup : %1</numerusform>
-            <numerusform>Séquence d’attaque validée, %n coups : %1</numerusform>
+            <numerusform>Séquence d’attaque validée, %n coup&#xa0;: %1</numerusform>
+            <numerusform>Séquence d’attaque validée, %n coups&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>守備パターン決定、%n手：%1</source>
         <translation>
-            <numerusform>Séquence de défense validée, %n coup : %1</numerusform>
-            <numerusform>Séquence de défense validée, %n coups : %1</numerusform>
+            <numerusform>Séquence de défense validée, %n coup&#xa0;: %1</numerusform>
+            <numerusform>Séquence de défense validée, %n coups&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -154,15 +158,15 @@
     <message numerus="yes">
         <source>%n手：%1</source>
         <translation>
-            <numerusform>%n coup : %1</numerusform>
-            <numerusform>%n coups : %1</numerusform>
+            <numerusform>%n coup&#xa0;: %1</numerusform>
+            <numerusform>%n coups&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n手、もういっぱい：%1</source>
         <translation>
-            <numerusform>%n coup, la séquence est pleine : %1</numerusform>
-            <numerusform>%n coups, la séquence est pleine : %1</numerusform>
+            <numerusform>%n coup, la séquence est pleine&#xa0;: %1</numerusform>
+            <numerusform>%n coups, la séquence est pleine&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -591,9 +595,9 @@ Si aucun autre Kelevan ne tourne dans ce dossier, supprimez «&#xa0;%1&#xa0;», 
         <source>データファイル「%1」が壊れています。
 ランキングには %2 項目が必要ですが、%n 項目しか見つかりませんでした。</source>
         <translation>
-            <numerusform>Le fichier de données « %1 » est endommagé.
+            <numerusform>Le fichier de données «&#xa0;%1&#xa0;» est endommagé.
 Le classement demande %2 entrées, mais le fichier n’en contient que %n.</numerusform>
-            <numerusform>Le fichier de données « %1 » est endommagé.
+            <numerusform>Le fichier de données «&#xa0;%1&#xa0;» est endommagé.
 Le classement demande %2 entrées, mais le fichier n’en contient que %n.</numerusform>
         </translation>
     </message>
@@ -626,11 +630,11 @@ Définissez d’abord votre dossier personnel, puis relancez le jeu.</translatio
     </message>
     <message>
         <source>「%1」はフォルダではなくファイルです。</source>
-        <translation>« %1 » est un fichier, pas un dossier.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier, pas un dossier.</translation>
     </message>
     <message>
         <source>「%1」に書き込む権限がないか、書き込み禁止の場所です。</source>
-        <translation>Vous n’avez pas le droit d’écrire dans « %1 », ou cet emplacement est en lecture seule.</translation>
+        <translation>Vous n’avez pas le droit d’écrire dans «&#xa0;%1&#xa0;», ou cet emplacement est en lecture seule.</translation>
     </message>
     <message>
         <source>ディスクがいっぱいのようです。</source>
@@ -643,7 +647,7 @@ Définissez d’abord votre dossier personnel, puis relancez le jeu.</translatio
 フォルダを書き込めるようにするか、ディスクの空きを作ってください。</source>
         <translation>Impossible d’écrire dans le dossier de jeu.
 %1
-Le classement ne pourrait pas y être enregistré : le jeu ne peut donc pas démarrer.
+Le classement ne pourrait pas y être enregistré&#xa0;: le jeu ne peut donc pas démarrer.
 Rendez le dossier accessible en écriture, ou libérez de l’espace sur le disque.</translation>
     </message>
     <message>

@@ -66,6 +66,10 @@
         <source>%1。%2。</source>
         <translation>%1, %2.</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>체력</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>

@@ -66,6 +66,10 @@
         <source>%1の勝ち！ ついに正社員！</source>
         <translation>%1 ganha e é efetiva!</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>Vida</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>

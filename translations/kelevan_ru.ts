@@ -66,6 +66,10 @@
         <source>%1。%2。</source>
         <translation>%1; %2.</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>Силы</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
@@ -633,7 +637,7 @@
     </message>
     <message>
         <source>「%1」はフォルダではなくファイルです。</source>
-        <translation>«%1» — не папка, а файл.</translation>
+        <translation>«%1»&#xa0;— не папка, а файл.</translation>
     </message>
     <message>
         <source>「%1」に書き込む権限がないか、書き込み禁止の場所です。</source>

@@ -66,6 +66,10 @@
         <source>%1の勝ち！ ついに正社員！</source>
         <translation>%1赢了！终于成为正式员工！</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>体力</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>

@@ -66,6 +66,10 @@
         <source>%1の勝ち！ ついに正社員！</source>
         <translation>%1贏了！終於當上正職員工！</translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation>體力</translation>
+    </message>
 </context>
 <context>
     <name>Form4</name>
